@@ -1,0 +1,5 @@
+"""Turns the score files under assets/sound/ into jobs."""
+
+
+def jobs(folder):
+    return {}
