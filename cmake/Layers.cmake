@@ -1,0 +1,41 @@
+# Functions that turn folders into targets.
+
+# The standard headers that nearly every file needs, compiled once.
+set(VESK_COMMON_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <span>
+    <stdexcept> <string> <string_view> <unordered_map> <utility> <vector> <fmt/core.h>)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(common_headers OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+target_link_libraries(common_headers PRIVATE fmt::fmt)
+target_precompile_headers(common_headers PRIVATE ${VESK_COMMON_HEADERS})
+
+# vesk_layer(<name> <folder> [HOT] [USES <layers>...] [LIBRARIES <third-party targets>...])
+#
+# A layer's folder is reachable only through a link in an include folder of its own, so a file can include just the
+# layers that its target uses. HOT layers run on every frame of every test and are optimised in debug builds too.
+function(vesk_layer name folder)
+    cmake_parse_arguments(LAYER "HOT" "" "USES;LIBRARIES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+
+    set(include_folder ${CMAKE_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${include_folder})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${include_folder}/${name} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${include_folder})
+    target_link_libraries(${name} PUBLIC fmt::fmt ${LAYER_USES} PRIVATE ${LAYER_LIBRARIES})
+
+    if(LAYER_HOT)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1 -Wno-maybe-uninitialized>)
+    elseif(NOT LAYER_LIBRARIES)
+        target_precompile_headers(${name} REUSE_FROM common_headers)
+    endif()
+endfunction()
+
+# vesk_program(<name> <folder with main.cpp> <layers>...)
+function(vesk_program name folder)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
+        add_executable(${name} ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
+        target_link_libraries(${name} PRIVATE ${ARGN})
+        add_dependencies(${name} assets)
+    endif()
+endfunction()
