@@ -1,8 +1,5 @@
 #include "data/Cells.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "base/Text.h"
 
 namespace vesk {
@@ -22,34 +19,18 @@ std::vector<std::int64_t> parseIds(std::string_view text, std::string_view separ
     std::vector<std::int64_t> ids;
     if (text == kNoneCell) return ids;
     for (const auto& piece : split_string(text, separator)) {
-        if (const auto id = cellInteger(piece)) ids.push_back(*id);
+        if (const auto id = parseInteger(piece)) ids.push_back(*id);
     }
     return ids;
 }
 
 }  // namespace
 
-std::optional<std::int64_t> cellInteger(std::string_view text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
-    return value;
-}
-
-std::optional<double> cellNumber(std::string_view text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 std::optional<IdCount> parseIdCount(std::string_view text) {
     const auto pieces = split_string(text, "*");
     if (pieces.size() < 2) return std::nullopt;
-    const auto id = cellInteger(pieces[0]);
-    const auto count = cellInteger(pieces[1]);
+    const auto id = parseInteger(pieces[0]);
+    const auto count = parseInteger(pieces[1]);
     if (!id || !count) return std::nullopt;
     return IdCount{*id, *count};
 }
@@ -68,11 +49,7 @@ std::string formatRewards(const std::vector<IdCount>& rewards) {
 }
 
 std::vector<IdCount> parseCost(std::string_view text, std::int64_t ownTid) {
-    std::string cost(text);
-    for (auto at = cost.find(kOwnTidToken); at != std::string::npos; at = cost.find(kOwnTidToken, at)) {
-        cost.replace(at, kOwnTidToken.size(), std::to_string(ownTid));
-    }
-    return parseRewards(cost);
+    return parseRewards(replaceAll(text, kOwnTidToken, std::to_string(ownTid)));
 }
 
 std::vector<IdCount> parseEffects(std::string_view text) {

@@ -37,10 +37,6 @@ inline constexpr int kLastAtk = 1500;
 inline constexpr int kLastDef = 1600;
 }  // namespace PropertyId
 
-// The whole text as a plain decimal; "12001||10027" and "1e3" are no numbers.
-std::optional<std::int64_t> cellInteger(std::string_view text);
-std::optional<double> cellNumber(std::string_view text);
-
 std::optional<IdCount> parseIdCount(std::string_view text);
 
 // "98000*10000,90033*50"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "data/Cells.h"
 
 namespace vesk {
@@ -52,13 +53,13 @@ const std::string& ConfigRow::text(std::string_view column) const {
 }
 
 std::int64_t ConfigRow::integer(std::string_view column) const {
-    const auto value = cellInteger(text(column));
+    const auto value = parseInteger(text(column));
     if (!value) fail(column, "\"" + text(column) + "\" is not a whole number");
     return *value;
 }
 
 double ConfigRow::number(std::string_view column) const {
-    const auto value = cellNumber(text(column));
+    const auto value = parseNumber(text(column));
     if (!value) fail(column, "\"" + text(column) + "\" is not a number");
     return *value;
 }

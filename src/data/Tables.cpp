@@ -1,7 +1,6 @@
 #include "data/Tables.h"
 
-#include <fstream>
-#include <iterator>
+#include "base/Files.h"
 
 namespace vesk {
 namespace {
@@ -85,10 +84,10 @@ constexpr std::string_view kLoadedNames[] = {
     "SelectServer_config",
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw DataError(path + ": cannot be read");
-    return {std::istreambuf_iterator<char>(file), {}};
+std::string contentOf(const std::string& path) {
+    auto content = readFile(path);
+    if (!content) throw DataError(path + ": cannot be read");
+    return std::move(*content);
 }
 
 }  // namespace
@@ -101,9 +100,9 @@ std::shared_ptr<const Tables> Tables::load(const std::string& folder) {
     auto tables = std::make_shared<Tables>();
     for (const std::string_view name : kLoadedNames) {
         const std::string path = folder + "/" + std::string(name.substr(0, name.size() - kNameEnding.size())) + ".tsv";
-        tables->declareVar(ConfigTable::parse(std::string(name), readFile(path), path));
+        tables->declareVar(ConfigTable::parse(std::string(name), contentOf(path), path));
     }
-    std::string words = readFile(folder + "/blackwords.txt");
+    std::string words = contentOf(folder + "/blackwords.txt");
     // An editor's final line break is not part of the last word.
     words.erase(words.find_last_not_of("\r\n") + 1);
     tables->forbiddenWords_ = ForbiddenWords(words);
