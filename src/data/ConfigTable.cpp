@@ -73,15 +73,14 @@ bool ConfigRow::has(std::string_view column) const {
 }
 
 void ConfigRow::fail(std::string_view column, std::string_view problem) const {
-    throw DataError(header_->table + ", row " + key() + ", column " + std::string(column) + ": " +
-                    std::string(problem));
+    throw Error("{}, row {}, column {}: {}", header_->table, key(), column, problem);
 }
 
 ConfigTable ConfigTable::parse(std::string name, std::string_view text, std::string_view source) {
     const std::string origin(source.empty() ? std::string_view(name) : source);
     int lineNumber = 1;
     const auto malformed = [&](const std::string& problem) {
-        return DataError(origin + ":" + std::to_string(lineNumber) + ": " + problem);
+        return Error("{}:{}: {}", origin, lineNumber, problem);
     };
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
@@ -103,8 +102,7 @@ ConfigTable ConfigTable::parse(std::string name, std::string_view text, std::str
         if (line.empty()) continue;
         std::vector<std::string> cells = cellsOf(line);
         if (cells.size() != header->columns.size()) {
-            throw malformed(std::to_string(cells.size()) + " cells under " + std::to_string(header->columns.size()) +
-                            " columns");
+            throw malformed(fmt::format("{} cells under {} columns", cells.size(), header->columns.size()));
         }
         if (cells.front().empty()) throw malformed("the key is empty");
         if (!table.rowByKey_.emplace(cells.front(), table.rows_.size()).second) {
@@ -134,7 +132,7 @@ const ConfigRow* ConfigTable::find(std::int64_t id) const {
 
 const ConfigRow& ConfigTable::at(std::string_view key) const {
     const ConfigRow* row = find(key);
-    if (!row) throw DataError(name() + " has no row " + std::string(key));
+    if (!row) throw Error("{} has no row {}", name(), key);
     return *row;
 }
 

@@ -4,25 +4,20 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vesk {
+#include "base/Error.h"
 
-// A malformed table, or a request for a table, row or column that does not exist. The text names it.
-class DataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace vesk {
 
 // One row. It lives as long as its table: keep a pointer or reference, not a copy.
 class ConfigRow {
 public:
     const std::string& key() const { return cells_.front(); }
 
-    // These throw DataError for an unknown column; the numeric two also for a cell that is no such number.
+    // These throw Error for an unknown column; the numeric two also for a cell that is no such number.
     const std::string& text(std::string_view column) const;
     std::int64_t integer(std::string_view column) const;
     double number(std::string_view column) const;
@@ -45,7 +40,7 @@ private:
 class ConfigTable {
 public:
     // Reads a header line and one line a row, cells separated by tabs; "\n" in a cell is a line break.
-    // A malformed text throws DataError with `source` (the table's name if empty) and the line number.
+    // A malformed text throws Error with `source` (the table's name if empty) and the line number.
     static ConfigTable parse(std::string name, std::string_view text, std::string_view source = {});
 
     const std::string& name() const;
@@ -57,7 +52,7 @@ public:
     const ConfigRow* find(std::string_view key) const;
     const ConfigRow* find(std::int64_t id) const;
 
-    // Throws DataError when there is no such row.
+    // Throws Error when there is no such row.
     const ConfigRow& at(std::string_view key) const;
     const ConfigRow& at(std::int64_t id) const;
 

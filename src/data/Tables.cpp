@@ -86,7 +86,7 @@ constexpr std::string_view kLoadedNames[] = {
 
 std::string contentOf(const std::string& path) {
     auto content = readFile(path);
-    if (!content) throw DataError(path + ": cannot be read");
+    if (!content) throw Error("{}: cannot be read", path);
     return std::move(*content);
 }
 
@@ -123,7 +123,7 @@ std::shared_ptr<const Tables> Tables::with(std::initializer_list<Source> sources
 
 const ConfigTable& Tables::operator[](std::string_view name) const {
     const auto found = tables_.find(name);
-    if (found == tables_.end()) throw DataError("变量没有定义不能赋值" + std::string(name) + "  type=string");
+    if (found == tables_.end()) throw Error("变量没有定义不能赋值{}  type=string", name);
     return *found->second;
 }
 

@@ -21,7 +21,7 @@ public:
     static std::span<const std::string_view> loadedNames();
 
     // Reads "roles_config" from `folder`/roles.tsv and so on, and the forbidden words from blackwords.txt.
-    // A missing or malformed file throws DataError with its path and line.
+    // A missing or malformed file throws Error with its path and line.
     static std::shared_ptr<const Tables> load(const std::string& folder);
 
     // Only the given tables, with only the given columns: {{"bags_config", "id\tbaseCount\n1\t100\n"}}.
@@ -31,7 +31,7 @@ public:
     // A cheap copy in which the given tables are replaced or added.
     std::shared_ptr<const Tables> with(std::initializer_list<Source> sources) const;
 
-    // The guard: a name that was never declared throws DataError.
+    // The guard: a name that was never declared throws Error.
     const ConfigTable& operator[](std::string_view name) const;
     bool isDeclared(std::string_view name) const { return tables_.contains(name); }
 

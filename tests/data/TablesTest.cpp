@@ -24,7 +24,7 @@ template <typename Action>
 std::string errorOf(Action action) {
     try {
         action();
-    } catch (const DataError& error) {
+    } catch (const Error& error) {
         return error.what();
     }
     return "no error";
