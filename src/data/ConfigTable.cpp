@@ -79,9 +79,7 @@ void ConfigRow::fail(std::string_view column, std::string_view problem) const {
 ConfigTable ConfigTable::parse(std::string name, std::string_view text, std::string_view source) {
     const std::string origin(source.empty() ? std::string_view(name) : source);
     int lineNumber = 1;
-    const auto malformed = [&](const std::string& problem) {
-        return Error("{}:{}: {}", origin, lineNumber, problem);
-    };
+    const auto malformed = [&](const std::string& problem) { return Error("{}:{}: {}", origin, lineNumber, problem); };
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
     auto header = std::make_shared<ConfigRow::Header>();

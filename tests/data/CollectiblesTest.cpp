@@ -15,7 +15,9 @@ namespace {
 using testing::AnyOf;
 using testing::ElementsAre;
 
-const ConfigRow& hero(Tid tid) { return shipped("roles_config").at(tid); }
+const ConfigRow& hero(Tid tid) {
+    return shipped("roles_config").at(tid);
+}
 
 void expectGrantable(const std::vector<IdCount>& entries, const ConfigRow& row) {
     EXPECT_FALSE(entries.empty()) << row.key();
@@ -50,9 +52,8 @@ TEST(Collectibles, TablesHaveTheRowsThatScreensCountOn) {
     for (const auto& [name, count] : counts) EXPECT_EQ(shipped(name).rows().size(), count) << name;
 
     const std::pair<Tid, Tid> namedInCode[] = {
-        {10006, 10011}, {19901, 19901}, {19911, 19911}, {62130, 62130}, {62140, 62140},
-        {62310, 62310}, {62320, 62320}, {62370, 62370}, {62390, 62390}, {63000, 63000},
-        {90001, 90010}, {90029, 90035}, {90039, 90039}, {95000, 95010},
+        {10006, 10011}, {19901, 19901}, {19911, 19911}, {62130, 62130}, {62140, 62140}, {62310, 62310}, {62320, 62320},
+        {62370, 62370}, {62390, 62390}, {63000, 63000}, {90001, 90010}, {90029, 90035}, {90039, 90039}, {95000, 95010},
     };
     for (const auto& [first, last] : namedInCode) {
         for (Tid tid = first; tid <= last; ++tid) EXPECT_TRUE(shippedTables().findTemplate(tid)) << tid;
@@ -135,7 +136,8 @@ TEST(Collectibles, SkillsDescribeEveryHitAndTogetherUseEveryPresentation) {
             EXPECT_EQ(perHit(column).size(), perHit("beAttackedTimeGap").size()) << column;
         }
         double percent = 0;
-        for (const auto& share : perHit("skillHpDecType")) percent += parseNumber(split_string(share, "|").at(1)).value();
+        for (const auto& share : perHit("skillHpDecType"))
+            percent += parseNumber(split_string(share, "|").at(1)).value();
         EXPECT_EQ(percent, 100);
         for (const char* column : {"skillOwnAnimation", "fullScreenAnimation"}) {
             EXPECT_TRUE(skill.isNull(column) || split_string(skill.text(column), "|").size() == 3) << column;
@@ -223,7 +225,8 @@ TEST(Collectibles, CostsAndRewardsNameThingsThatExist) {
             }
         }
     }
-    for (const ConfigRow& row : shipped("recover_config").rows()) expectGrantable(parseRewards(row.text("reward")), row);
+    for (const ConfigRow& row : shipped("recover_config").rows())
+        expectGrantable(parseRewards(row.text("reward")), row);
     for (const ConfigRow& item : shipped("items_config").rows()) {
         if (item.text("type") == "1") expectGrantable(parseRewards(item.text("reward")), item);
         if (item.text("type") == "3") {

@@ -11,6 +11,8 @@ inline const Tables& shippedTables() {
     return *tables;
 }
 
-inline const ConfigTable& shipped(std::string_view name) { return shippedTables()[name]; }
+inline const ConfigTable& shipped(std::string_view name) {
+    return shippedTables()[name];
+}
 
 }  // namespace vesk
