@@ -12,7 +12,7 @@ FAMILIES = {}
 class Picture:
     """A drawing to bake. `body` is SVG without the outer element; `slices` are left, top, right and bottom insets.
 
-    A name that begins with "_" is not shipped: it only serves other pictures, as `href="baked:NAME"`.
+    A picture that others place, as `href="baked:NAME"`, is not shipped if its name begins with "_".
     """
 
     name: str

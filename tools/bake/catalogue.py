@@ -134,4 +134,5 @@ def jobs(pictures, assets):
             made[name] = PictureJob(name, svg, inputs.values())
         return made[name]
 
-    return {f"art/{name}.png": job_of(name) for name in by_name if not name.startswith("_")}
+    placed = {used for markup in (*definitions.values(), *(p.body for p in pictures)) for used in BAKED.findall(markup)}
+    return {f"art/{name}.png": job_of(name) for name in by_name if not (name.startswith("_") and name in placed)}

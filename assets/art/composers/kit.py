@@ -15,7 +15,7 @@ FOLDER = art.ASSETS / "art" / "figures"
 INK = "#1d1a17"
 ICON = 98
 COLOURS = {row["name"]: row["colour"] for row in art.read_tsv(FOLDER / "colours.tsv")}
-STAR_COLOURS = {2: "#b9b2a2", 3: "#5fb566", 4: "#48a0e0", 5: "#b866dc", 6: "#f4b62c"}
+STAR_COLOURS = {2: "#b9b2a2", 3: "#68b070", 4: "#549cd0", 5: "#ac72cc", 6: "#f4b62c"}
 PLAIN_CLASSES = {
     "line": "fill:none",
     "flat": "stroke:none",

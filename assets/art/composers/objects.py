@@ -7,7 +7,7 @@ from kit import group, note, use
 FULL = 320
 CURRENCY_STAR = 5
 NUMERALS = "一二三四五六"
-DEFAULT_PAINTS = {"main": "red", "second": "white", "trim": "red", "skin": "warm", "label": kit.INK}
+DEFAULT_PAINTS = {"main": "red", "second": "white", "trim": "red", "skin": "black", "label": kit.INK}
 
 
 class Thing:
@@ -43,7 +43,7 @@ class Thing:
 
     def full(self):
         halo = kit.optional(f"aura-{self.star}")
-        return group("translate(160 160)", group("scale(.72)", halo), group("scale(1.4)", self._drawing(0.8)))
+        return group("translate(160 160)", group("scale(.72)", halo), group("scale(1.36)", self._drawing(0.8)))
 
     def _close_up(self):
         return group(f"scale(.43) {self._note('icon')}", self._drawing(1.1))
