@@ -1,0 +1,277 @@
+"""The campaign's pictures: a map and a battle ground for each landscape, and the banners and verses of each world."""
+
+import math
+
+import art
+from art import Picture
+from lettering import caption, swash, write
+from scenery import buildings as built
+from scenery import nature
+from scenery.brush import Canvas, Palette, curve, line, mix
+from scenery.lands import LANDS
+
+MAP_SIZE = (640, 1440)
+MAP_HORIZON = 190
+FIELD_SIZE = (640, 1200)
+BANNER_SIZE = (720, 210)
+FIRST_ELITE, FIRST_SPECIAL = 30001, 40001
+
+
+def _mottle(canvas, top, bottom, count):
+    palette = canvas.palette
+    for _ in range(count):
+        colour = canvas.chance.choice((palette.slope, palette.mist, palette.road))
+        canvas.blot(canvas.roll(0, canvas.width), canvas.roll(top, bottom), canvas.roll(70, 170), canvas.roll(25, 60), colour, 0.4)
+
+
+def _ribbon(canvas, points, *layers):
+    """A road or river along `points`, as (width, colour, opacity) layers."""
+    for width, colour, opacity in layers:
+        canvas.add(f'<path d="{line(points)}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" stroke-linejoin="round"/>')
+
+
+def _river(canvas, road):
+    """Water across the map, with planks wherever the road goes over it. Returns its course."""
+    palette = canvas.palette
+    course = curve([(700, 330), (560, 400), (330, 470), (110, 640), (150, 850), (420, 900), (540, 1060), (400, 1300), (150, 1360), (-60, 1340)])
+    _ribbon(canvas, course, (122, palette.road, 0.8), (104, palette.peak, 0.5), (100, palette.water, 1), (56, palette.mist, 0.22))
+    for x, y in course[::2]:
+        nature.ripples(canvas, x, y, 14, 26, 1)
+    return course, [point for point in road if _nearest(point, course) < 60]
+
+
+def _nearest(point, others):
+    return min((math.dist(point, other) for other in others), default=math.inf)
+
+
+def world_map(name, land, stages):
+    """A bird's-eye view with a road through `stages`, which are measured from the centre with y up."""
+    width, height = MAP_SIZE
+    canvas, palette = Canvas(name, width, height, land.palette), land.palette
+    nature.sky(canvas, MAP_HORIZON)
+    nature.sun(canvas, canvas.roll(120, 520), 70, 34)
+    canvas.band(MAP_HORIZON - 40, height, canvas.wash((0, palette.mist, 1), (0.12, palette.ground, 1), (1, mix(palette.ground, palette.slope, 0.35), 1)))
+    _mottle(canvas, MAP_HORIZON + 60, height, 46)
+    nature.mountain_range(canvas, MAP_HORIZON, 160, 0.66, 170)
+    nature.mountain_range(canvas, MAP_HORIZON + 40, 150, 0.3, 190)
+
+    stops = [(width / 2 + x, height / 2 - y) for x, y in stages]
+    road = curve([(width / 2, height + 30), *stops], 30)
+    course, bridges = _river(canvas, road) if land.river else ([], [])
+    _ribbon(canvas, road, (44, palette.road, 0.3), (31, palette.ink, 0.28), (28, palette.road, 1))
+    for here, after in zip(bridges, bridges[1:]):
+        if math.dist(here, after) < 30:
+            _ribbon(canvas, [here, after], (38, built.RED, 1), (30, "#b08850", 1))
+    canvas.add(f'<path d="{line(road)}" fill="none" stroke="{built.RED}" stroke-width="4" stroke-dasharray="3 13" stroke-linecap="round" opacity=".6"/>')
+    for x, y in stops:
+        canvas.blot(x, y + 14, 76, 44, palette.road)
+
+    things, taken = [], []
+
+    def scatter(count, room, tall, paint):
+        """Finds up to `count` spots where something `tall` hides neither the road nor what is already there."""
+        for _ in range(count * 40):
+            x, y = canvas.roll(-20, width + 20), canvas.roll(MAP_HORIZON + 70, height + 50)
+            body = ((x, y - 10), (x, y - tall / 2), (x, y - tall * 0.85))
+            if count and min(_nearest(part, road[::3]) for part in body) > room and _nearest((x, y), course) > 68:
+                if all(math.dist((x, y - tall / 3), spot) > (room + other) * 0.62 for spot, other in taken):
+                    taken.append(((x, y - tall / 3), room))
+                    things.append((y, x, paint()))
+                    count -= 1
+
+    def peak(_, x, y, scale):
+        nature.mountain(canvas, x, y + 20, 230 * scale, canvas.roll(170, 230) * scale * (0.65 + land.relief * 0.45))
+
+    def landmark():
+        build = canvas.chance.choice(land.landmarks)
+        return lambda _, x, y, scale: build(canvas, x, y, scale * (0.7 if build is built.pagoda else 1))
+
+    scatter(5, 62, 80, landmark)
+    scatter(round(14 * land.relief), 76, 150, lambda: peak)
+    scatter(64, 42, 64, lambda: canvas.chance.choice(land.plants))
+    scatter(50, 24, 10, lambda: nature.tuft)
+    for y, x, paint in sorted(things, key=lambda thing: thing[0]):
+        paint(canvas, x, y, 0.7 + 0.3 * y / height)
+    for x, y in course[6::27]:
+        if _nearest((x, y - 20), road) > 55:
+            built.boat(canvas, x, y + 10, 0.7)
+    for x, y in ((40, 520), (610, 880), (60, 1330)):
+        nature.cloud(canvas, x, y, 0.8, 0.85)
+    if land.flecks:
+        nature.flecks(canvas, land.flecks, 70)
+    return canvas.finish()
+
+
+def _tiled(canvas, paint):
+    """Paints a strip whose content wraps from its foot to its top, so that copies stack without a seam."""
+    first = len(canvas.parts)
+    paint()
+    strip = "".join(canvas.parts[first:])
+    height = canvas.height
+    canvas.parts[first:] = [f'<use href="#strip{first}" y="{-height}"/><g id="strip{first}">{strip}</g><use href="#strip{first}" y="{height}"/>']
+
+
+def _verges(canvas, things, spacing, scale):
+    def paint():
+        for y in range(0, canvas.height, spacing):
+            for x in (canvas.roll(-25, 35), canvas.width - canvas.roll(-25, 35)):
+                canvas.chance.choice(things)(canvas, x, y + canvas.roll(0, spacing / 2), scale * canvas.roll(0.85, 1.15))
+
+    _tiled(canvas, paint)
+
+
+def _flagstones(canvas, left, right, colour):
+    for row in range(canvas.height // 60):
+        for x in range(left - row % 2 * 50, right, 100):
+            start, end = max(x, left), min(x + 100, right)
+            shade = mix(colour, canvas.palette.ink, canvas.roll(0.02, 0.13))
+            canvas.add(f'<rect x="{start + 1}" y="{row * 60 + 1}" width="{end - start - 2}" height="58" rx="4" fill="{shade}"/>')
+
+
+def _trail(canvas):
+    """A wide trodden way up the middle, with wheel ruts and pebbles."""
+    palette, (width, height) = canvas.palette, FIELD_SIZE
+
+    def lane(x, sway, waves):
+        return [(x + sway * math.sin(y * waves * 2 * math.pi / height + x) + 4 * math.sin(y * 22 * math.pi / height), y) for y in range(-20, height + 21, 10)]
+
+    for out, opacity in ((236, 0.3), (204, 0.75)):
+        canvas.add(f'<path d="{line(lane(width / 2 - out, 18, 2) + lane(width / 2 + out, 18, 3)[::-1])}Z" fill="{palette.road}" opacity="{opacity}"/>')
+    for x in (262, 375):
+        _ribbon(canvas, lane(x, 12, 1), (14, palette.ink, 0.05), (5, palette.ink, 0.06))
+
+    def litter():
+        _mottle(canvas, 0, height, 22)
+        for _ in range(70):
+            size = canvas.roll(2, 7)
+            canvas.add(f'<ellipse cx="{canvas.roll(60, 580):.0f}" cy="{canvas.roll(0, height):.0f}" rx="{size:.1f}" ry="{size * 0.55:.1f}" fill="{palette.ink}" opacity=".16"/>')
+            nature.tuft(canvas, width / 2 + canvas.chance.choice((-1, 1)) * canvas.roll(190, 300), canvas.roll(0, height), 1.2)
+
+    _tiled(canvas, litter)
+
+
+def _finish_field(canvas):
+    """Darkens the sides only: a vignette would show where strips meet."""
+    canvas.add('<linearGradient id="sides"><stop stop-opacity=".4"/><stop offset=".25" stop-opacity=".1"/>'
+               '<stop offset=".75" stop-opacity=".1"/><stop offset="1" stop-opacity=".4"/></linearGradient>')
+    canvas.band(0, canvas.height, "url(#sides)")
+    return canvas.finish(0)
+
+
+def battle_field(key, land):
+    canvas = Canvas(f"battle_map_{key}", *FIELD_SIZE, land.palette)
+    canvas.band(0, canvas.height, land.palette.water if land.river else land.palette.ground)
+    if land.river:
+        nature.ripples(canvas, 320, 600, 320, 590, 220)
+        _trail(canvas)
+        _verges(canvas, (nature.reeds, nature.reeds, nature.rock, built.boat), 200, 1.4)
+    else:
+        _trail(canvas)
+        if key == "town":
+            _flagstones(canvas, 120, 520, land.palette.road)
+        _verges(canvas, land.plants * 2 + land.landmarks[:1], 120, 1.5)
+    if land.flecks:
+        nature.flecks(canvas, land.flecks, 60)
+    return _finish_field(canvas)
+
+
+def battle_hall():
+    canvas = Canvas("battle_map_hall", *FIELD_SIZE, Palette())
+    canvas.band(0, canvas.height, "#3a2c22")
+    _flagstones(canvas, 0, 640, "#8d7458")
+    canvas.add('<path d="M150 0H490V1200H150Z" fill="#863026"/><path d="M166 0V1200M474 0V1200" stroke="#c9a45c" stroke-width="5"/>')
+    for y in range(150, canvas.height, 300):
+        canvas.add(f'<g opacity=".4" transform="translate(320 {y})"><circle r="92" fill="none" stroke="#e3c27a" stroke-width="4"/>'
+                   '<use href="#cloud" color="#e3c27a" transform="scale(2)"/></g>')
+        for x in (34, 606):
+            canvas.blot(x, y + 100, 60, 22, "#000000", 0.6)
+            canvas.add(f'<rect x="{x - 30}" y="{y + 78}" width="60" height="26" rx="11" fill="url(#ash)"/><path d="M{x - 20} {y - 110}h40v192h-40Z" fill="#8d2a20" stroke="#241812" stroke-width="2"/>'
+                       f'<path d="M{x - 12} {y - 110}h8v190h-8Z" fill="#b94a36"/><rect x="{x - 27}" y="{y - 122}" width="54" height="16" rx="4" fill="url(#gold)"/>')
+            built.lantern(canvas, x, y - 84, 1.6)
+    return _finish_field(canvas)
+
+
+def battle_cave(name, glow, palette):
+    """Bare rock split by glowing cracks."""
+    canvas = Canvas(name, *FIELD_SIZE, palette)
+    canvas.band(0, canvas.height, palette.ground)
+    _trail(canvas)
+
+    def cracks():
+        for y in range(0, canvas.height, 100):
+            x = canvas.roll(60, 580)
+            crack = canvas.roughen([(x - 70, y), (x + 70, y + canvas.roll(-60, 60))], 0.24, 3)
+            canvas.blot(x, y, 110, 60, glow, 0.2)
+            canvas.add(canvas.stroke(crack, 8, palette.ink, 0.7) + canvas.stroke(crack, 3, glow, 0.9))
+
+    _tiled(canvas, cracks)
+    _verges(canvas, (nature.rock,), 75, 2.1)
+    nature.flecks(canvas, glow, 40)
+    return _finish_field(canvas)
+
+
+def banner(name, title, land, elite=False, emblem=""):
+    """A row of the world list: a view of its own, with the world's name on a brush stroke."""
+    width, height = BANNER_SIZE
+    canvas, palette = Canvas(name, width, height, land.palette), land.palette
+    nature.sky(canvas, 150)
+    nature.sun(canvas, canvas.roll(380, 640), canvas.roll(45, 70), 30)
+    nature.mountain_range(canvas, 170, 100 + 50 * land.relief, 0.66, 190)
+    nature.mountain_range(canvas, 195, 90 + 80 * land.relief, 0.2, 240)
+    if land.river:
+        canvas.band(165, height, palette.water)
+        nature.ripples(canvas, 360, 188, 360, 16, 30)
+        built.boat(canvas, canvas.roll(430, 520), 190, 1.2)
+    else:
+        nature.bank(canvas, [(x, canvas.roll(166, 180)) for x in range(-20, width + 200, 190)], height + 120, palette.ground)
+        build = canvas.chance.choice(land.landmarks)
+        build(canvas, canvas.roll(450, 530), 190, 1 if build is built.pagoda else 1.3)
+    for x in (30, 350, 625, 695):
+        canvas.chance.choice(land.plants)(canvas, x + canvas.roll(-15, 15), canvas.roll(194, 208), canvas.roll(0.9, 1.35))
+    if land.flecks:
+        nature.flecks(canvas, land.flecks, 24)
+    if elite:
+        canvas.band(0, height, canvas.wash((0, "#3a0f3c", 0.62), (1, "#7a1c14", 0.25)))
+    if emblem:
+        canvas.blot(520, 100, 150, 130, "#fff2b8")
+        canvas.add(f'<use href="#emblem-{emblem}" transform="translate(520 104) scale(1.9)" stroke="#2e1a0e" stroke-width="1.6" stroke-linejoin="round"/>')
+    size = min(52, 290 // len(title))
+    plate = size * len(title) + 110
+    outline = f'x="5" y="5" width="{width - 10}" height="{height - 10}" rx="14"'
+    return Picture(name, width, height, f"""
+        <clipPath id="frame"><rect {outline}/></clipPath><g clip-path="url(#frame)">{canvas.finish(0.5).body}</g>
+        <g transform="translate(22 26)" opacity=".9">{swash(plate, 92, "cinnabar" if elite else "ink")}</g>{write(title, 14 + plate / 2, 72, size)}
+        <g fill="none"><rect {outline} stroke="#24160d" stroke-width="9"/><rect {outline} stroke="url(#gold)" stroke-width="4"/></g>""")
+
+
+def _stem(cell):
+    return cell.partition(".")[0]
+
+
+def _landscape(world):
+    return _stem(world["mapBgImage"]).removeprefix("map_")
+
+
+def _banners(worlds):
+    emblems = ("chest", "pill", "tree")
+    for world in worlds:
+        number, name = int(world["id"]), _stem(world["iconBgImage"])
+        if number > 0:
+            land = LANDS[_landscape(world)]
+            emblem = emblems[number - FIRST_SPECIAL] if number >= FIRST_SPECIAL else ""
+            yield banner(name, world["name"], land, FIRST_ELITE <= number < FIRST_SPECIAL, emblem)
+
+
+def pictures():
+    worlds = art.table("normalWorlds")
+    for key, land in LANDS.items():
+        roads = [world["iconPositions"].strip(";").split(";") for world in worlds if _landscape(world) == key]
+        yield world_map(f"map_{key}", land, [tuple(map(float, stop.split("_"))) for stop in max(roads, key=len)])
+        yield battle_field(key, land)
+    yield battle_hall()
+    yield battle_cave("battle_map_cave", "#6fd8d0", Palette(mist="#6c7480", peak="#222c3a", slope="#4c5868", ground="#333a46", road="#626870", leaf="#24403e", ink="#10141c"))
+    yield battle_cave("battle_map_blaze", "#ff9238", Palette(mist="#84483a", peak="#26141a", slope="#52302e", ground="#362024", road="#66423a", leaf="#20141a", ink="#12080a"))
+    yield from _banners(worlds)
+    for verse in art.read_tsv(art.ASSETS / "art" / "verses.tsv"):
+        is_name = verse["picture"].startswith("world_name")
+        yield caption(verse["picture"], verse["text"], 96 if is_name else 68, "gold" if is_name else "ivory", vertical=1)
