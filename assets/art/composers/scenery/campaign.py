@@ -17,11 +17,11 @@ BANNER_SIZE = (720, 210)
 FIRST_ELITE, FIRST_SPECIAL = 30001, 40001
 
 
-def _mottle(canvas, top, bottom, count):
+def _mottle(canvas, top, bottom, count, opacity=0.4):
     palette = canvas.palette
     for _ in range(count):
         colour = canvas.chance.choice((palette.slope, palette.mist, palette.road))
-        canvas.blot(canvas.roll(0, canvas.width), canvas.roll(top, bottom), canvas.roll(70, 170), canvas.roll(25, 60), colour, 0.4)
+        canvas.blot(canvas.roll(0, canvas.width), canvas.roll(top, bottom), canvas.roll(70, 170), canvas.roll(25, 60), colour, opacity)
 
 
 def _ribbon(canvas, points, *layers):
@@ -86,7 +86,8 @@ def world_map(name, land, stages):
         build = canvas.chance.choice(land.landmarks)
         return lambda _, x, y, scale: build(canvas, x, y, scale * (0.7 if build is built.pagoda else 1))
 
-    scatter(5, 62, 80, landmark)
+    scatter(land.ponds, 88, 0, lambda: nature.pond)
+    scatter(7, 62, 80, landmark)
     scatter(round(14 * land.relief), 76, 150, lambda: peak)
     scatter(64, 42, 64, lambda: canvas.chance.choice(land.plants))
     scatter(50, 24, 10, lambda: nature.tuft)
@@ -114,7 +115,7 @@ def _tiled(canvas, paint):
 def _verges(canvas, things, spacing, scale):
     def paint():
         for y in range(0, canvas.height, spacing):
-            for x in (canvas.roll(-25, 35), canvas.width - canvas.roll(-25, 35)):
+            for x in (canvas.roll(0, 70), canvas.width - canvas.roll(0, 70)):
                 canvas.chance.choice(things)(canvas, x, y + canvas.roll(0, spacing / 2), scale * canvas.roll(0.85, 1.15))
 
     _tiled(canvas, paint)
@@ -135,13 +136,13 @@ def _trail(canvas):
     def lane(x, sway, waves):
         return [(x + sway * math.sin(y * waves * 2 * math.pi / height + x) + 4 * math.sin(y * 22 * math.pi / height), y) for y in range(-20, height + 21, 10)]
 
-    for out, opacity in ((236, 0.3), (204, 0.75)):
+    for out, opacity in ((214, 0.4), (186, 0.92)):
         canvas.add(f'<path d="{line(lane(width / 2 - out, 18, 2) + lane(width / 2 + out, 18, 3)[::-1])}Z" fill="{palette.road}" opacity="{opacity}"/>')
     for x in (262, 375):
         _ribbon(canvas, lane(x, 12, 1), (14, palette.ink, 0.05), (5, palette.ink, 0.06))
 
     def litter():
-        _mottle(canvas, 0, height, 22)
+        _mottle(canvas, 0, height, 40, 0.16)
         for _ in range(70):
             size = canvas.roll(2, 7)
             canvas.add(f'<ellipse cx="{canvas.roll(60, 580):.0f}" cy="{canvas.roll(0, height):.0f}" rx="{size:.1f}" ry="{size * 0.55:.1f}" fill="{palette.ink}" opacity=".16"/>')
@@ -152,8 +153,8 @@ def _trail(canvas):
 
 def _finish_field(canvas):
     """Darkens the sides only: a vignette would show where strips meet."""
-    canvas.add('<linearGradient id="sides"><stop stop-opacity=".4"/><stop offset=".25" stop-opacity=".1"/>'
-               '<stop offset=".75" stop-opacity=".1"/><stop offset="1" stop-opacity=".4"/></linearGradient>')
+    canvas.add('<linearGradient id="sides"><stop stop-opacity=".3"/><stop offset=".25" stop-opacity=".1"/>'
+               '<stop offset=".75" stop-opacity=".1"/><stop offset="1" stop-opacity=".3"/></linearGradient>')
     canvas.band(0, canvas.height, "url(#sides)")
     return canvas.finish(0)
 
