@@ -8,7 +8,10 @@ from kit import group, note, optional, use
 
 POSES = {row["name"]: row for row in art.read_tsv(kit.FOLDER / "poses.tsv")}
 SCHOOL_COLOURS = {"0": "#a39a86", "1": "#8a6cc0", "2": "#e0784a", "3": "#5a9ad4", "4": "#68b48c"}
+EXTRA_LAYERS = ("beard-{}", "mark-{}", "extra-{}", "extra-{}-back")
+SHAVEN = ("bald", "monk", "tufts")
 LOW_POSES = ("ready", "trail", "guard")
+EYE_BROWN = "#4a3020"
 LEADER_COLOUR = "#e8a83c"
 FOE_RAGE_COLOUR = "#c8483a"
 # The body's width and height, against the drawn parts.
@@ -45,13 +48,14 @@ class Recipe:
         face, skin = row["face"].split()
         hair, hair_colour = row["hair"].split()
         robe, main, second, trim = row["robe"].split()
-        bare = note(f"robe-{robe}", "sleeve") == "bare" if f"robe-{robe}" in kit.PARTS else False
-        paints = dict(skin=skin, hair=hair_colour, main=main, second=second, trim=trim, cuff="brown" if bare else second)
-        paints.update(sleeve=skin if bare else main, iris=kit.darker(kit.COLOURS[trim], 0.35))
+        bare = f"robe-{robe}" in kit.PARTS and note(f"robe-{robe}", "sleeve") == "bare"
+        paints = dict(skin=skin, hair=hair_colour, main=main, second=second, trim=trim)
+        paints.update(sleeve=skin if bare else main, cuff="brown" if bare else second)
+        paints.update(iris=kit.mix(kit.COLOURS[trim], EYE_BROWN, 0.6))
         extras = tuple(row["extras"].split())
         for extra in extras:
-            if not any(f"{kind}-{extra}" in kit.PARTS for kind in ("beard", "mark", "extra")):
-                use(f"extra-{extra}-back")
+            if not any(layer.format(extra) in kit.PARTS for layer in EXTRA_LAYERS):
+                raise ValueError(f"{row['picture']}: there is no extra named {extra}")
         hat, weapon = row["hat"].strip("-"), row["weapon"].strip("-")
         look = tuple(row["look"].split())
         return cls(row["build"], row["pose"], face, look, hair, hat, robe, weapon, extras, paints)
@@ -60,6 +64,12 @@ class Recipe:
         """Shouting, with the weapon raised into view."""
         pose = "raise" if self.pose in LOW_POSES else self.pose
         return dataclasses.replace(self, look=("rage", "rage", "shout"), pose=pose)
+
+    def on_card(self):
+        """With the weapon held close, inside a card's narrow window."""
+        across_chest = self.pose == "calm" or self.weapon == "bow"
+        pose = "calm" if across_chest else "stand" if self.weapon == "umbrella" else "card"
+        return dataclasses.replace(self, pose=pose)
 
     def layers(self, pattern):
         return "".join(optional(pattern.format(extra)) for extra in self.extras)
@@ -73,6 +83,7 @@ def head(recipe):
         (
             optional(f"hair-{recipe.hair}-top") if shows_top else "",
             use(f"face-{recipe.face}"),
+            "" if recipe.hair in SHAVEN else use("face-shadow"),
             group(turned, use("nose"), use(f"eyes-{eyes}")),
             group(turned, recipe.layers("beard-{}"), use(f"mouth-{mouth}"), recipe.layers("mark-{}")),
             use(f"hair-{recipe.hair}"),
@@ -102,7 +113,7 @@ def figure(recipe, armed=True):
         return use(f"creature-{recipe.robe}")
     pose, (width, height) = POSES[recipe.pose], BUILDS[recipe.build]
     side, angle, build = int(pose["side"]), int(pose["angle"]), f"scale({width} {height})"
-    if width > 1 and 0 < angle < 45:
+    if width > 1 and 0 < angle < 45 and pose["lead"] != "hip":
         angle = angle // 2 - 6  # Broad shoulders would push a slanted weapon out of the picture.
     lead_arm, lead_hand = arm(recipe, side, pose["lead"], "fist", angle if armed else None)
     if pose["hand"] == "twin":
@@ -159,8 +170,8 @@ def bust(recipe):
     """Stands in a card's window and rises over its top edge."""
     creature = f"creature-{recipe.robe}"
     placed = note(creature, "bust") if creature in kit.PARTS else ""
-    drawing = group(placed, kit.inked(use(creature))) if placed else close_up(recipe)
-    return kit.clipped("M0 0H180V47H161V196H19V47H0Z", group("translate(90 126) scale(.54)", drawing))
+    drawing = group(placed, kit.inked(use(creature))) if placed else close_up(recipe.on_card())
+    return kit.clipped("M0 0H180V47H161V196H19V47H0Z", group("translate(86 126) scale(.54)", drawing))
 
 
 def rage(recipe):
