@@ -60,7 +60,7 @@ def _string(pitch, ring, pluck_point):
     whole, part = int(delay), delay % 1
     size, loss = whole + 2, 0.02 ** (1 / (pitch * ring))
     scrape = _noise(size / RATE + 0.001)
-    bent = [min(at / size / pluck_point, (1 - at / size) / (1 - pluck_point)) + 0.16 * scrape[at] for at in range(size)]
+    bent = [min(at / size / pluck_point, (1 - at / size) / (1 - pluck_point)) + 0.28 * scrape[at] for at in range(size)]
     centre = sum(bent) / size
     out = [value - centre for value in bent]
     near, middle, far = loss * (1 - part) / 2, loss / 2, loss * part / 2

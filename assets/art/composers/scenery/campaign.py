@@ -211,8 +211,8 @@ def battle_cave(name, glow, palette):
     return _finish_field(canvas)
 
 
-def banner(name, title, land, elite=False, emblem=""):
-    """A row of the world list: a view of its own, with the world's name on a brush stroke."""
+def banner(name, title, land, elite=False, figure=""):
+    """A row of the world list: a view of its own, with the world's name on a brush stroke and perhaps its foe."""
     width, height = BANNER_SIZE
     canvas, palette = Canvas(name, width, height, land.palette), land.palette
     nature.sky(canvas, 150)
@@ -225,17 +225,18 @@ def banner(name, title, land, elite=False, emblem=""):
         built.boat(canvas, canvas.roll(430, 520), 190, 1.2)
     else:
         nature.bank(canvas, [(x, canvas.roll(166, 180)) for x in range(-20, width + 200, 190)], height + 120, palette.ground)
-        build = canvas.chance.choice(land.landmarks)
-        build(canvas, canvas.roll(450, 530), 190, 1 if build is built.pagoda else 1.3)
+        if not figure:
+            build = canvas.chance.choice(land.landmarks)
+            build(canvas, canvas.roll(450, 530), 190, 1 if build is built.pagoda else 1.3)
     for x in (30, 350, 625, 695):
         canvas.chance.choice(land.plants)(canvas, x + canvas.roll(-15, 15), canvas.roll(194, 208), canvas.roll(0.9, 1.35))
     if land.flecks:
         nature.flecks(canvas, land.flecks, 24)
     if elite:
         canvas.band(0, height, canvas.wash((0, "#3a0f3c", 0.62), (1, "#7a1c14", 0.25)))
-    if emblem:
-        canvas.blot(520, 100, 150, 130, "#fff2b8")
-        canvas.add(f'<use href="#emblem-{emblem}" transform="translate(520 104) scale(1.9)" stroke="#2e1a0e" stroke-width="1.6" stroke-linejoin="round"/>')
+    if figure:
+        canvas.blot(560, 110, 170, 150, "#ffc27a" if elite else "#fff2b8", 0.85)
+        canvas.add(f'<image href="baked:{figure}" transform="translate(690 -6) scale(-1 1)" width="250" height="295"/>')
     size = min(52, 290 // len(title))
     plate = size * len(title) + 110
     outline = f'x="5" y="5" width="{width - 10}" height="{height - 10}" rx="14"'
@@ -254,13 +255,12 @@ def _landscape(world):
 
 
 def _banners(worlds):
-    emblems = ("chest", "pill", "tree")
+    foes = {stage["id"]: _stem(stage["iconBgImage"]).removesuffix("_head") for stage in art.table("gameLevels")}
     for world in worlds:
-        number, name = int(world["id"]), _stem(world["iconBgImage"])
-        if number > 0:
-            land = LANDS[_landscape(world)]
-            emblem = emblems[number - FIRST_SPECIAL] if number >= FIRST_SPECIAL else ""
-            yield banner(name, world["name"], land, FIRST_ELITE <= number < FIRST_SPECIAL, emblem)
+        number = int(world["id"])
+        if number > 0:  # The prologue has no row in the list.
+            yield banner(_stem(world["iconBgImage"]), world["name"], LANDS[_landscape(world)],
+                         FIRST_ELITE <= number < FIRST_SPECIAL, foes[world["id"]] if number >= FIRST_ELITE else "")
 
 
 def pictures():
