@@ -100,7 +100,12 @@ class Shipped(unittest.TestCase):
         assets = ROOT / "assets"
         sounds = {name.removeprefix("sound/").removesuffix(".ogg") for name in scores.jobs(assets / "sound")}
         layouts = {path.stem for path in assets.glob("layouts/**/*.xml")}
-        known = {"png": {picture.name for picture in catalogue.load(assets)}, "mp3": sounds, "wav": sounds, "xml": layouts}
+        known = {
+            "png": {picture.name for picture in catalogue.load(assets)},
+            "mp3": sounds,
+            "wav": sounds,
+            "xml": layouts,
+        }
 
         named = set()
         for path in assets.glob("data/*.tsv"):

@@ -1,4 +1,4 @@
-"""The instruments of a score. Each turns a start pitch, an end pitch (in hertz) and a length in seconds into samples."""
+"""The instruments of a score. Each turns a start and an end pitch in hertz, and a length in seconds, into samples."""
 
 import math
 import random
@@ -19,7 +19,10 @@ def _glide(start, end, count):
 def _shaped(samples, attack, release):
     """The samples, faded in and out over the given seconds."""
     count = len(samples)
-    return [value * min(1, index / (attack * RATE), (count - index) / (release * RATE)) for index, value in enumerate(samples)]
+    return [
+        value * min(1, index / (attack * RATE), (count - index) / (release * RATE))
+        for index, value in enumerate(samples)
+    ]
 
 
 def _decaying(samples, rate):
@@ -40,7 +43,7 @@ def _sum(*layers):
     """Adds up (gain, samples) layers."""
     out = [0.0] * max(len(samples) for _, samples in layers)
     for gain, samples in layers:
-        out[:len(samples)] = [total + gain * value for total, value in zip(out, samples)]
+        out[: len(samples)] = [total + gain * value for total, value in zip(out, samples)]
     return out
 
 
@@ -49,7 +52,8 @@ def _struck(pitch, seconds, modes):
     steps = range(int(seconds * RATE))
     rings = [
         (gain, _decaying([math.sin(pitch * ratio * TURN * index) for index in steps], decay))
-        for ratio, gain, decay in modes if pitch * ratio < RATE / 2
+        for ratio, gain, decay in modes
+        if pitch * ratio < RATE / 2
     ]
     return _shaped(_sum(*rings), 0.001, seconds / 3)
 
@@ -72,7 +76,10 @@ def _string(pitch, ring, pluck_point):
 def _held(start, end, seconds, harmonics, vibrato):
     """A sustained tone whose vibrato grows as it is held."""
     size = 2048
-    cycle = [sum(gain * math.sin(2 * math.pi * rank * at / size) for rank, gain in enumerate(harmonics, 1)) for at in range(size)]
+    cycle = [
+        sum(gain * math.sin(2 * math.pi * rank * at / size) for rank, gain in enumerate(harmonics, 1))
+        for at in range(size)
+    ]
     phase, out = 0, []
     for index, pitch in enumerate(_glide(start, end, int(seconds * RATE))):
         phase += pitch * (1 + vibrato * min(1, index / RATE / 0.6) * math.sin(5.3 * TURN * index)) * size / RATE
@@ -95,7 +102,9 @@ def flute(start, end, seconds):
 
 
 def fiddle(start, end, seconds):
-    return _shaped(_held(start, end, seconds + 0.04, (0.3, 0.24, 0.12, 0.14, 0.07, 0.05, 0.03, 0.02), 0.011), 0.05, 0.09)
+    return _shaped(
+        _held(start, end, seconds + 0.04, (0.3, 0.24, 0.12, 0.14, 0.07, 0.05, 0.03, 0.02), 0.011), 0.05, 0.09
+    )
 
 
 def drum(pitch, _end, _seconds):
@@ -119,20 +128,32 @@ def steel(pitch, _end, _seconds):
 
 
 def gong(pitch, _end, _seconds):
-    modes = ((1, 0.4, 1.2), (1.02, 0.2, 1), (1.52, 0.25, 1.5), (2.13, 0.2, 1.8), (2.9, 0.14, 2.2), (4.1, 0.1, 3), (5.7, 0.06, 4))
+    modes = (
+        (1, 0.4, 1.2),
+        (1.02, 0.2, 1),
+        (1.52, 0.25, 1.5),
+        (2.13, 0.2, 1.8),
+        (2.9, 0.14, 2.2),
+        (4.1, 0.1, 3),
+        (5.7, 0.06, 4),
+    )
     return _sum((1, _struck(pitch, 2.6, modes)), (0.12, burst(2400, 1400, 1)))
 
 
 def burst(start, end, seconds):
     """Noise that starts at once and dies away: a hit, a cymbal, a blast."""
     noise = _noise(seconds)
-    return _shaped(_decaying(_resonate(noise, _glide(start, end, len(noise)), start * 0.8), 4.5 / seconds), 0.001, seconds / 4)
+    return _shaped(
+        _decaying(_resonate(noise, _glide(start, end, len(noise)), start * 0.8), 4.5 / seconds), 0.001, seconds / 4
+    )
 
 
 def wind(start, end, seconds):
     """Noise that swells and fades: a swing, a sleeve, a page."""
     noise = _noise(seconds)
-    return _shaped(_resonate(noise, _glide(start, end, len(noise)), min(start, end) * 0.7), seconds * 0.55, seconds * 0.45)
+    return _shaped(
+        _resonate(noise, _glide(start, end, len(noise)), min(start, end) * 0.7), seconds * 0.55, seconds * 0.45
+    )
 
 
 def _shout(start, end, seconds, vowel):

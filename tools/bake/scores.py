@@ -80,7 +80,9 @@ def parse(path):
     for score in scores:
         for track in score.tracks:
             if score.loop and score.loop % track.beats:
-                raise BakeError(f"{score.name}: a {track.instrument} track of {track.beats:g} beats does not fit the loop")
+                raise BakeError(
+                    f"{score.name}: a {track.instrument} track of {track.beats:g} beats does not fit the loop"
+                )
     return scores
 
 
@@ -99,6 +101,7 @@ def strikes(score, track):
 
 def perform(score):
     """The dry samples. What rings past the end of a loop is folded onto its start, so the join cannot be heard."""
+
     @functools.cache
     def note(instrument, gain, *shape):
         return [gain * value for value in INSTRUMENTS[instrument](*shape)]
@@ -109,9 +112,9 @@ def perform(score):
         for second, *sounding in strikes(score, track):
             samples, at = note(track.instrument, *sounding), round(second * RATE)
             out += [0.0] * (at + len(samples) - len(out))
-            out[at:at + len(samples)] = map(operator.add, out[at:at + len(samples)], samples)
+            out[at : at + len(samples)] = map(operator.add, out[at : at + len(samples)], samples)
     if size:
-        out[:len(out) - size] = map(operator.add, out, out[size:])
+        out[: len(out) - size] = map(operator.add, out, out[size:])
         del out[size:]
     return out
 
@@ -131,8 +134,22 @@ class SoundJob(Job):
             effects = ["repeat", 1, "channels", 2, *room, "trim", f"{len(samples)}s"]
         else:
             effects = ["pad", 0, REVERB_TAIL_SECONDS, *room, *MONO_ROOM, "fade", 0, "-0", REVERB_TAIL_SECONDS]
-        self.run_tool("sox", "-R", "-r", RATE, "-c", 1, folder / "dry.f32", "-c", 2 if score.loop else 1,
-                      folder / self.key, *effects, "gain", "-n", score.peak)
+        self.run_tool(
+            "sox",
+            "-R",
+            "-r",
+            RATE,
+            "-c",
+            1,
+            folder / "dry.f32",
+            "-c",
+            2 if score.loop else 1,
+            folder / self.key,
+            *effects,
+            "gain",
+            "-n",
+            score.peak,
+        )
 
 
 def jobs(folder):

@@ -7,8 +7,16 @@ from art import Picture, family
 
 # The outline that sets off each material when it is used as ink.
 OUTLINES = {
-    "gold": "#3a1c0c", "amber": "#3a1c0c", "ivory": "#2a1a10", "silver": "#232a30", "ash": "#1d1a17",
-    "cinnabar": "#fbeecb", "ink": "#f3e9d2", "jade": "#f3e9d2", "azure": "#eef6ff", "violet": "#f8eeff",
+    "gold": "#3a1c0c",
+    "amber": "#3a1c0c",
+    "ivory": "#2a1a10",
+    "silver": "#232a30",
+    "ash": "#1d1a17",
+    "cinnabar": "#fbeecb",
+    "ink": "#f3e9d2",
+    "jade": "#f3e9d2",
+    "azure": "#eef6ff",
+    "violet": "#f8eeff",
     "leaf": "#16300f",
 }
 
@@ -42,8 +50,17 @@ def swash(width, height, paint):
 
 
 @family
-def caption(name, text, size: int = 48, ink="gold", outline=None, ground=None, vertical: int = 0, width: int = 0,
-            height: int = 0):
+def caption(
+    name,
+    text,
+    size: int = 48,
+    ink="gold",
+    outline=None,
+    ground=None,
+    vertical: int = 0,
+    width: int = 0,
+    height: int = 0,
+):
     """A calligraphic title, perhaps over a brush stroke of the material `ground`."""
     margin = size * (1.8 if ground else 0.4) + 4
     length = math.ceil((size * len(text) if vertical else text_width(text, size)) + margin)
@@ -68,11 +85,16 @@ def seal(name, text, size: int = 72, paint="cinnabar", shape="square", tilt: int
         write(row, 0, (index - (len(rows) - 1) / 2) * glyph, glyph, "#fdf1d4", "none") for index, row in enumerate(rows)
     )
     fit = size / 100 / (math.cos(math.radians(tilt)) + abs(math.sin(math.radians(tilt))))
-    return Picture(name, size, size, f"""
+    return Picture(
+        name,
+        size,
+        size,
+        f"""
         <g transform="translate({size / 2} {size / 2}) scale({fit:g}) rotate({tilt})"><g filter="url(#worn)">
           <rect x="-47" y="-47" width="94" height="94" rx="{radius}" fill="url(#{paint})"/>
           <rect x="-41" y="-41" width="82" height="82" rx="{radius - 4}" fill="none" stroke="#fdf1d4" stroke-width="2"/>
-        </g>{words}</g>""")
+        </g>{words}</g>""",
+    )
 
 
 @family
@@ -80,11 +102,16 @@ def stamp(name, text, size: int = 32, colour="#c23a2c", tilt: int = -12):
     """A slanted open stamp, as for "已领取"."""
     box_width, box_height, turn = text_width(text, size) + size * 0.7, size * 1.55, abs(math.sin(math.radians(tilt)))
     width, height = math.ceil(box_width + box_height * turn + 8), math.ceil(box_height + box_width * turn + 8)
-    return Picture(name, width, height, f"""
+    return Picture(
+        name,
+        width,
+        height,
+        f"""
         <g transform="translate({width / 2} {height / 2}) rotate({tilt})">
           <rect x="{-box_width / 2}" y="{-box_height / 2}" width="{box_width}" height="{box_height}" rx="7"
                 fill="#f8eed6" fill-opacity=".85" stroke="{colour}" stroke-width="4" filter="url(#worn)"/>
-          {write(text, 0, 0, size, colour, "none")}</g>""")
+          {write(text, 0, 0, size, colour, "none")}</g>""",
+    )
 
 
 @family
@@ -92,7 +119,9 @@ def badge(name, text, size: int = 24, paint="cinnabar", ink="ivory", width: int 
     """A small gold-edged tag with pointed ends."""
     height = round(size * 1.6)
     width, point = width or math.ceil(text_width(text, size) + size * 1.3), height * 0.3
-    outline = f"M2 {height / 2}L{point} 2H{width - point}L{width - 2} {height / 2}L{width - point} {height - 2}H{point}Z"
+    outline = (
+        f"M2 {height / 2}L{point} 2H{width - point}L{width - 2} {height / 2}L{width - point} {height - 2}H{point}Z"
+    )
     plate = f'<path d="{outline}" fill="url(#{paint})" stroke="url(#gold)" stroke-width="2.5"/>'
     return Picture(name, width, height, plate + write(text, width / 2, height / 2, size, ink))
 
@@ -102,7 +131,11 @@ def icon(name, emblem, text="", paint="jade", size: int = 112, lit: int = 0):
     """A round gold-rimmed medallion with a shared emblem, and perhaps its name across the foot."""
     glow = '<circle r="56" fill="#ffd970" filter="url(#soft)" transform="scale(.92)"/>' if lit else ""
     words = write(text, 0, 39, min(27, 104 / len(text)), "ivory") if text else ""
-    return Picture(name, size, size, f"""
+    return Picture(
+        name,
+        size,
+        size,
+        f"""
         <g transform="translate({size / 2} {size / 2}) scale({size / 112:g})">{glow}
           <g transform="translate(0 {-4 if text else -1})">
             <circle r="49" fill="url(#gold)" stroke="#3a2412" stroke-width="2" filter="url(#shadow)"/>
@@ -110,7 +143,8 @@ def icon(name, emblem, text="", paint="jade", size: int = 112, lit: int = 0):
             <circle r="36" fill="url(#haze)" opacity="{0.7 if lit else 0.3}"/>
             <circle r="39" fill="none" stroke="#ffe9b0" stroke-opacity=".45" stroke-dasharray="7 3.2"/>
             <g filter="url(#shadow)">{drawn(emblem, 0, -2 if text else 0, 0.88)}</g>
-          </g>{words}</g>""")
+          </g>{words}</g>""",
+    )
 
 
 def drawn(emblem, x, y, scale):

@@ -1,1 +1,1 @@
-"""A kit for landscapes in ink and mineral colour: `brush` strokes, `nature`, `buildings`, and the pictures made of them."""
+"""A kit for landscapes in ink and mineral colour: `brush`, `nature`, `buildings`, and the pictures made of them."""

@@ -1,4 +1,4 @@
-"""Palettes, and the canvas with its basic strokes. All chance is seeded by name, so a picture never changes by itself."""
+"""Palettes, and the canvas with its basic strokes. Chance is seeded by name, so a picture always comes out alike."""
 
 import math
 import random
@@ -25,7 +25,7 @@ class Palette:
 
 def mix(first, second, share):
     """The colour that lies `share` of the way from the first to the second."""
-    pairs = [(int(first[at:at + 2], 16), int(second[at:at + 2], 16)) for at in (1, 3, 5)]
+    pairs = [(int(first[at : at + 2], 16), int(second[at : at + 2], 16)) for at in (1, 3, 5)]
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in pairs)
 
 
@@ -40,10 +40,10 @@ def curve(points, steps=10):
     def between(a, b, c, d, t):
         return b + 0.5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
 
-    spans = [padded[at:at + 4] for at in range(len(points) - 1)]
-    return [
-        tuple(between(*axis, step / steps) for axis in zip(*span)) for span in spans for step in range(steps)
-    ] + [points[-1]]
+    spans = [padded[at : at + 4] for at in range(len(points) - 1)]
+    return [tuple(between(*axis, step / steps) for axis in zip(*span)) for span in spans for step in range(steps)] + [
+        points[-1]
+    ]
 
 
 class Canvas:
@@ -63,14 +63,19 @@ class Canvas:
 
     def place(self, markup, x, y, scale=1, flip=False, opacity=1):
         across = -scale if flip else scale
-        self.add(f'<g transform="translate({x:.1f} {y:.1f}) scale({across:.2f} {scale:.2f})" opacity="{opacity}">{markup}</g>')
+        self.add(
+            f'<g transform="translate({x:.1f} {y:.1f}) scale({across:.2f} {scale:.2f})"'
+            f' opacity="{opacity}">{markup}</g>'
+        )
 
     def wash(self, *stops, radial=False):
         """A paint that runs from top to bottom, or outwards, through (offset, colour, opacity) stops."""
         tag, direction = ("radialGradient", "") if radial else ("linearGradient", ' x2="0" y2="1"')
         if (tag, stops) not in self._washes:
             self._washes[tag, stops] = name = f"wash{len(self._washes)}"
-            steps = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>' for at, colour, alpha in stops)
+            steps = "".join(
+                f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>' for at, colour, alpha in stops
+            )
             self.add(f'<{tag} id="{name}"{direction}>{steps}</{tag}>')
         return f"url(#{self._washes[tag, stops]})"
 
@@ -80,7 +85,10 @@ class Canvas:
     def blot(self, x, y, across, down, colour, opacity=1):
         """A soft-edged patch of colour: mist, light or shade."""
         paint = self.wash((0, colour, 1), (0.45, colour, 0.62), (1, colour, 0), radial=True)
-        self.add(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{across:.0f}" ry="{down:.0f}" fill="{paint}" opacity="{opacity:.2f}"/>')
+        self.add(
+            f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{across:.0f}" ry="{down:.0f}" fill="{paint}"'
+            f' opacity="{opacity:.2f}"/>'
+        )
 
     def stroke(self, points, width, colour, opacity=1, blunt=False):
         """The markup of a brush stroke that swells and thins; a blunt one starts at its full width."""
@@ -98,7 +106,10 @@ class Canvas:
             finer = []
             for (x0, y0), (x1, y1) in zip(points, points[1:]):
                 reach = math.hypot(x1 - x0, y1 - y0) * amount
-                finer += [(x0, y0), ((x0 + x1) / 2 + self.roll(-reach, reach), (y0 + y1) / 2 + self.roll(-reach, reach))]
+                finer += [
+                    (x0, y0),
+                    ((x0 + x1) / 2 + self.roll(-reach, reach), (y0 + y1) / 2 + self.roll(-reach, reach)),
+                ]
             points = finer + [points[-1]]
         return points
 
@@ -113,8 +124,13 @@ class Canvas:
         return Picture(self.name, self.width, self.height, "".join(self.parts) + grain + over)
 
 
-GRAIN = Picture("_grain", 400, 400, """
+GRAIN = Picture(
+    "_grain",
+    400,
+    400,
+    """
     <filter id="speckle" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">
       <feTurbulence type="fractalNoise" baseFrequency=".25 .4" numOctaves="2"/>
       <feColorMatrix values="0 0 0 0 .3  0 0 0 0 .22  0 0 0 0 .12  .17 0 0 0 -.06"/>
-    </filter><rect width="400" height="400" filter="url(#speckle)"/>""")
+    </filter><rect width="400" height="400" filter="url(#speckle)"/>""",
+)

@@ -21,20 +21,50 @@ def _mottle(canvas, top, bottom, count, opacity=0.4):
     palette = canvas.palette
     for _ in range(count):
         colour = canvas.chance.choice((palette.slope, palette.mist, palette.road))
-        canvas.blot(canvas.roll(0, canvas.width), canvas.roll(top, bottom), canvas.roll(70, 170), canvas.roll(25, 60), colour, opacity)
+        canvas.blot(
+            canvas.roll(0, canvas.width),
+            canvas.roll(top, bottom),
+            canvas.roll(70, 170),
+            canvas.roll(25, 60),
+            colour,
+            opacity,
+        )
 
 
 def _ribbon(canvas, points, *layers):
     """A road or river along `points`, as (width, colour, opacity) layers."""
     for width, colour, opacity in layers:
-        canvas.add(f'<path d="{line(points)}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" stroke-linejoin="round"/>')
+        canvas.add(
+            f'<path d="{line(points)}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}"'
+            ' stroke-linejoin="round"/>'
+        )
 
 
 def _river(canvas, road):
     """Water across the map, with planks wherever the road goes over it. Returns its course."""
     palette = canvas.palette
-    course = curve([(700, 330), (560, 400), (330, 470), (110, 640), (150, 850), (420, 900), (540, 1060), (400, 1300), (150, 1360), (-60, 1340)])
-    _ribbon(canvas, course, (122, palette.road, 0.8), (104, palette.peak, 0.5), (100, palette.water, 1), (56, palette.mist, 0.22))
+    course = curve(
+        [
+            (700, 330),
+            (560, 400),
+            (330, 470),
+            (110, 640),
+            (150, 850),
+            (420, 900),
+            (540, 1060),
+            (400, 1300),
+            (150, 1360),
+            (-60, 1340),
+        ]
+    )
+    _ribbon(
+        canvas,
+        course,
+        (122, palette.road, 0.8),
+        (104, palette.peak, 0.5),
+        (100, palette.water, 1),
+        (56, palette.mist, 0.22),
+    )
     for x, y in course[::2]:
         nature.ripples(canvas, x, y, 14, 26, 1)
     return course, [point for point in road if _nearest(point, course) < 60]
@@ -50,7 +80,11 @@ def world_map(name, land, stages):
     canvas, palette = Canvas(name, width, height, land.palette), land.palette
     nature.sky(canvas, MAP_HORIZON)
     nature.sun(canvas, canvas.roll(120, 520), 70, 34)
-    canvas.band(MAP_HORIZON - 40, height, canvas.wash((0, palette.mist, 1), (0.12, palette.ground, 1), (1, mix(palette.ground, palette.slope, 0.35), 1)))
+    canvas.band(
+        MAP_HORIZON - 40,
+        height,
+        canvas.wash((0, palette.mist, 1), (0.12, palette.ground, 1), (1, mix(palette.ground, palette.slope, 0.35), 1)),
+    )
     _mottle(canvas, MAP_HORIZON + 60, height, 46)
     nature.mountain_range(canvas, MAP_HORIZON, 160, 0.66, 170)
     nature.mountain_range(canvas, MAP_HORIZON + 40, 150, 0.3, 190)
@@ -62,7 +96,10 @@ def world_map(name, land, stages):
     for here, after in zip(bridges, bridges[1:]):
         if math.dist(here, after) < 30:
             _ribbon(canvas, [here, after], (38, built.RED, 1), (30, "#b08850", 1))
-    canvas.add(f'<path d="{line(road)}" fill="none" stroke="{built.RED}" stroke-width="4" stroke-dasharray="3 13" stroke-linecap="round" opacity=".6"/>')
+    canvas.add(
+        f'<path d="{line(road)}" fill="none" stroke="{built.RED}" stroke-width="4" stroke-dasharray="3 13"'
+        ' stroke-linecap="round" opacity=".6"/>'
+    )
     for x, y in stops:
         canvas.blot(x, y + 14, 76, 44, palette.road)
 
@@ -109,14 +146,19 @@ def _tiled(canvas, paint):
     paint()
     strip = "".join(canvas.parts[first:])
     height = canvas.height
-    canvas.parts[first:] = [f'<use href="#strip{first}" y="{-height}"/><g id="strip{first}">{strip}</g><use href="#strip{first}" y="{height}"/>']
+    canvas.parts[first:] = [
+        f'<use href="#strip{first}" y="{-height}"/><g id="strip{first}">{strip}</g><use href="#strip{first}"'
+        f' y="{height}"/>'
+    ]
 
 
 def _verges(canvas, things, spacing, scale):
     def paint():
         for y in range(0, canvas.height, spacing):
             for x in (canvas.roll(0, 70), canvas.width - canvas.roll(0, 70)):
-                canvas.chance.choice(things)(canvas, x, y + canvas.roll(0, spacing / 2), scale * canvas.roll(0.85, 1.15))
+                canvas.chance.choice(things)(
+                    canvas, x, y + canvas.roll(0, spacing / 2), scale * canvas.roll(0.85, 1.15)
+                )
 
     _tiled(canvas, paint)
 
@@ -126,7 +168,10 @@ def _flagstones(canvas, left, right, colour):
         for x in range(left - row % 2 * 50, right, 100):
             start, end = max(x, left), min(x + 100, right)
             shade = mix(colour, canvas.palette.ink, canvas.roll(0.02, 0.13))
-            canvas.add(f'<rect x="{start + 1}" y="{row * 60 + 1}" width="{end - start - 2}" height="58" rx="4" fill="{shade}"/>')
+            canvas.add(
+                f'<rect x="{start + 1}" y="{row * 60 + 1}" width="{end - start - 2}" height="58" rx="4"'
+                f' fill="{shade}"/>'
+            )
 
 
 def _trail(canvas):
@@ -134,10 +179,16 @@ def _trail(canvas):
     palette, (width, height) = canvas.palette, FIELD_SIZE
 
     def lane(x, sway, waves):
-        return [(x + sway * math.sin(y * waves * 2 * math.pi / height + x) + 4 * math.sin(y * 22 * math.pi / height), y) for y in range(-20, height + 21, 10)]
+        return [
+            (x + sway * math.sin(y * waves * 2 * math.pi / height + x) + 4 * math.sin(y * 22 * math.pi / height), y)
+            for y in range(-20, height + 21, 10)
+        ]
 
     for out, opacity in ((214, 0.4), (186, 0.92)):
-        canvas.add(f'<path d="{line(lane(width / 2 - out, 18, 2) + lane(width / 2 + out, 18, 3)[::-1])}Z" fill="{palette.road}" opacity="{opacity}"/>')
+        canvas.add(
+            f'<path d="{line(lane(width / 2 - out, 18, 2) + lane(width / 2 + out, 18, 3)[::-1])}Z"'
+            f' fill="{palette.road}" opacity="{opacity}"/>'
+        )
     for x in (262, 375):
         _ribbon(canvas, lane(x, 12, 1), (14, palette.ink, 0.05), (5, palette.ink, 0.06))
 
@@ -145,16 +196,23 @@ def _trail(canvas):
         _mottle(canvas, 0, height, 40, 0.16)
         for _ in range(70):
             size = canvas.roll(2, 7)
-            canvas.add(f'<ellipse cx="{canvas.roll(60, 580):.0f}" cy="{canvas.roll(0, height):.0f}" rx="{size:.1f}" ry="{size * 0.55:.1f}" fill="{palette.ink}" opacity=".16"/>')
-            nature.tuft(canvas, width / 2 + canvas.chance.choice((-1, 1)) * canvas.roll(190, 300), canvas.roll(0, height), 1.2)
+            canvas.add(
+                f'<ellipse cx="{canvas.roll(60, 580):.0f}" cy="{canvas.roll(0, height):.0f}" rx="{size:.1f}"'
+                f' ry="{size * 0.55:.1f}" fill="{palette.ink}" opacity=".16"/>'
+            )
+            nature.tuft(
+                canvas, width / 2 + canvas.chance.choice((-1, 1)) * canvas.roll(190, 300), canvas.roll(0, height), 1.2
+            )
 
     _tiled(canvas, litter)
 
 
 def _finish_field(canvas):
     """Darkens the sides only: a vignette would show where strips meet."""
-    canvas.add('<linearGradient id="sides"><stop stop-opacity=".3"/><stop offset=".25" stop-opacity=".1"/>'
-               '<stop offset=".75" stop-opacity=".1"/><stop offset="1" stop-opacity=".3"/></linearGradient>')
+    canvas.add(
+        '<linearGradient id="sides"><stop stop-opacity=".3"/><stop offset=".25" stop-opacity=".1"/>'
+        '<stop offset=".75" stop-opacity=".1"/><stop offset="1" stop-opacity=".3"/></linearGradient>'
+    )
     canvas.band(0, canvas.height, "url(#sides)")
     return canvas.finish(0)
 
@@ -180,14 +238,23 @@ def battle_hall():
     canvas = Canvas("battle_map_hall", *FIELD_SIZE, Palette())
     canvas.band(0, canvas.height, "#3a2c22")
     _flagstones(canvas, 0, 640, "#8d7458")
-    canvas.add('<path d="M150 0H490V1200H150Z" fill="#863026"/><path d="M166 0V1200M474 0V1200" stroke="#c9a45c" stroke-width="5"/>')
+    canvas.add(
+        '<path d="M150 0H490V1200H150Z" fill="#863026"/><path d="M166 0V1200M474 0V1200" stroke="#c9a45c"'
+        ' stroke-width="5"/>'
+    )
     for y in range(150, canvas.height, 300):
-        canvas.add(f'<g opacity=".4" transform="translate(320 {y})"><circle r="92" fill="none" stroke="#e3c27a" stroke-width="4"/>'
-                   '<use href="#cloud" color="#e3c27a" transform="scale(2)"/></g>')
+        canvas.add(
+            f'<g opacity=".4" transform="translate(320 {y})"><circle r="92" fill="none" stroke="#e3c27a"'
+            ' stroke-width="4"/><use href="#cloud" color="#e3c27a" transform="scale(2)"/></g>'
+        )
         for x in (34, 606):
             canvas.blot(x, y + 100, 60, 22, "#000000", 0.6)
-            canvas.add(f'<rect x="{x - 30}" y="{y + 78}" width="60" height="26" rx="11" fill="url(#ash)"/><path d="M{x - 20} {y - 110}h40v192h-40Z" fill="#8d2a20" stroke="#241812" stroke-width="2"/>'
-                       f'<path d="M{x - 12} {y - 110}h8v190h-8Z" fill="#b94a36"/><rect x="{x - 27}" y="{y - 122}" width="54" height="16" rx="4" fill="url(#gold)"/>')
+            canvas.add(
+                f'<rect x="{x - 30}" y="{y + 78}" width="60" height="26" rx="11" fill="url(#ash)"/><path'
+                f' d="M{x - 20} {y - 110}h40v192h-40Z" fill="#8d2a20" stroke="#241812" stroke-width="2"/><path'
+                f' d="M{x - 12} {y - 110}h8v190h-8Z" fill="#b94a36"/><rect x="{x - 27}" y="{y - 122}" width="54"'
+                ' height="16" rx="4" fill="url(#gold)"/>'
+            )
             built.lantern(canvas, x, y - 84, 1.6)
     return _finish_field(canvas)
 
@@ -224,12 +291,16 @@ def banner(name, title, land, elite=False, figure=""):
         nature.ripples(canvas, 360, 188, 360, 16, 30)
         built.boat(canvas, canvas.roll(430, 520), 190, 1.2)
     else:
-        nature.bank(canvas, [(x, canvas.roll(166, 180)) for x in range(-20, width + 200, 190)], height + 120, palette.ground)
+        nature.bank(
+            canvas, [(x, canvas.roll(166, 180)) for x in range(-20, width + 200, 190)], height + 120, palette.ground
+        )
         if not figure:
             build = canvas.chance.choice(land.landmarks)
             build(canvas, canvas.roll(450, 530), 190, 1 if build is built.pagoda else 1.3)
     for x in (30, 350, 625, 695):
-        canvas.chance.choice(land.plants)(canvas, x + canvas.roll(-15, 15), canvas.roll(194, 208), canvas.roll(0.9, 1.35))
+        canvas.chance.choice(land.plants)(
+            canvas, x + canvas.roll(-15, 15), canvas.roll(194, 208), canvas.roll(0.9, 1.35)
+        )
     if land.flecks:
         nature.flecks(canvas, land.flecks, 24)
     if elite:
@@ -240,10 +311,15 @@ def banner(name, title, land, elite=False, figure=""):
     size = min(52, 290 // len(title))
     plate = size * len(title) + 110
     outline = f'x="5" y="5" width="{width - 10}" height="{height - 10}" rx="14"'
-    return Picture(name, width, height, f"""
+    return Picture(
+        name,
+        width,
+        height,
+        f"""
         <clipPath id="frame"><rect {outline}/></clipPath><g clip-path="url(#frame)">{canvas.finish(0.5).body}</g>
         <g transform="translate(22 26)" opacity=".9">{swash(plate, 92, "cinnabar" if elite else "ink")}</g>{write(title, 14 + plate / 2, 72, size)}
-        <g fill="none"><rect {outline} stroke="#24160d" stroke-width="9"/><rect {outline} stroke="url(#gold)" stroke-width="4"/></g>""")
+        <g fill="none"><rect {outline} stroke="#24160d" stroke-width="9"/><rect {outline} stroke="url(#gold)" stroke-width="4"/></g>""",
+    )
 
 
 def _stem(cell):
@@ -259,8 +335,13 @@ def _banners(worlds):
     for world in worlds:
         number = int(world["id"])
         if number > 0:  # The prologue has no row in the list.
-            yield banner(_stem(world["iconBgImage"]), world["name"], LANDS[_landscape(world)],
-                         FIRST_ELITE <= number < FIRST_SPECIAL, foes[world["id"]] if number >= FIRST_ELITE else "")
+            yield banner(
+                _stem(world["iconBgImage"]),
+                world["name"],
+                LANDS[_landscape(world)],
+                FIRST_ELITE <= number < FIRST_SPECIAL,
+                foes[world["id"]] if number >= FIRST_ELITE else "",
+            )
 
 
 def pictures():
@@ -270,9 +351,35 @@ def pictures():
         yield world_map(f"map_{key}", land, [tuple(map(float, stop.split("_"))) for stop in max(roads, key=len)])
         yield battle_field(key, land)
     yield battle_hall()
-    yield battle_cave("battle_map_cave", "#6fd8d0", Palette(mist="#6c7480", peak="#222c3a", slope="#4c5868", ground="#333a46", road="#626870", leaf="#24403e", ink="#10141c"))
-    yield battle_cave("battle_map_blaze", "#ff9238", Palette(mist="#84483a", peak="#26141a", slope="#52302e", ground="#362024", road="#66423a", leaf="#20141a", ink="#12080a"))
+    yield battle_cave(
+        "battle_map_cave",
+        "#6fd8d0",
+        Palette(
+            mist="#6c7480",
+            peak="#222c3a",
+            slope="#4c5868",
+            ground="#333a46",
+            road="#626870",
+            leaf="#24403e",
+            ink="#10141c",
+        ),
+    )
+    yield battle_cave(
+        "battle_map_blaze",
+        "#ff9238",
+        Palette(
+            mist="#84483a",
+            peak="#26141a",
+            slope="#52302e",
+            ground="#362024",
+            road="#66423a",
+            leaf="#20141a",
+            ink="#12080a",
+        ),
+    )
     yield from _banners(worlds)
     for verse in art.read_tsv(art.ASSETS / "art" / "verses.tsv"):
         is_name = verse["picture"].startswith("world_name")
-        yield caption(verse["picture"], verse["text"], 96 if is_name else 68, "gold" if is_name else "ivory", vertical=1)
+        yield caption(
+            verse["picture"], verse["text"], 96 if is_name else 68, "gold" if is_name else "ivory", vertical=1
+        )

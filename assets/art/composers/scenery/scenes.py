@@ -8,11 +8,35 @@ WIDTH, HEIGHT = 762, 1667
 MIDDLE = WIDTH / 2
 
 DAY = Palette()
-DUSK = Palette(sky="#7c5a78", mist="#f2c896", peak="#443e62", slope="#96788a", ground="#b89a7c", roof="#38384c", sun="#fff0c4")
-NIGHT = Palette(sky="#0f1730", mist="#41587a", peak="#101c30", slope="#28405a", ground="#22323c", road="#3c5068", leaf="#14282c",
-                roof="#1a2434", wall="#6a7488", ink="#080d16", sun="#f8efcc")
-BLAZE = Palette(sky="#150f1c", mist="#8a3a2c", peak="#17121e", slope="#43242e", ground="#33222a", road="#5c302c", leaf="#161418",
-                roof="#1c1820", wall="#7a5448", ink="#0a070a", sun="#f0b078")
+DUSK = Palette(
+    sky="#7c5a78", mist="#f2c896", peak="#443e62", slope="#96788a", ground="#b89a7c", roof="#38384c", sun="#fff0c4"
+)
+NIGHT = Palette(
+    sky="#0f1730",
+    mist="#41587a",
+    peak="#101c30",
+    slope="#28405a",
+    ground="#22323c",
+    road="#3c5068",
+    leaf="#14282c",
+    roof="#1a2434",
+    wall="#6a7488",
+    ink="#080d16",
+    sun="#f8efcc",
+)
+BLAZE = Palette(
+    sky="#150f1c",
+    mist="#8a3a2c",
+    peak="#17121e",
+    slope="#43242e",
+    ground="#33222a",
+    road="#5c302c",
+    leaf="#161418",
+    roof="#1c1820",
+    wall="#7a5448",
+    ink="#0a070a",
+    sun="#f0b078",
+)
 
 
 def _canvas(name, palette, horizon=900):
@@ -30,8 +54,17 @@ def _distance(canvas, foot, height=430):
 def _ledge(canvas, y):
     """The near cliff top on which travellers stand."""
     palette = canvas.palette
-    nature.bank(canvas, [(-20, y - 16), (200, y - 8), (430, y), (620, y + 34), (790, y + 110)], HEIGHT, mix(palette.ground, palette.slope, 0.4))
-    canvas.add(canvas.stroke(curve([(-200, y + 14), (200, y + 20), (430, y + 30), (620, y + 70), (900, y + 190)]), 40, palette.road, 0.85))
+    nature.bank(
+        canvas,
+        [(-20, y - 16), (200, y - 8), (430, y), (620, y + 34), (790, y + 110)],
+        HEIGHT,
+        mix(palette.ground, palette.slope, 0.4),
+    )
+    canvas.add(
+        canvas.stroke(
+            curve([(-200, y + 14), (200, y + 20), (430, y + 30), (620, y + 70), (900, y + 190)]), 40, palette.road, 0.85
+        )
+    )
     for _ in range(40):
         nature.tuft(canvas, canvas.roll(0, 640), canvas.roll(y + 100, HEIGHT), 1.6)
     nature.bamboo(canvas, 725, y + 400, 2.8)
@@ -108,15 +141,22 @@ def hall():
     nature.sun(canvas, 470, 540, 44)
     _distance(canvas, 940, 380)
     wood, dark = canvas.wash((0, "#241812", 1), (1, "#5a3a26", 1)), "#241812"
-    canvas.add(f'<path d="M0 0H762V1040H0ZM381 440A250 250 0 1 0 381.1 440Z" fill="{wood}" fill-rule="evenodd"/>'
-               f'<circle cx="381" cy="690" r="254" fill="none" stroke="{dark}" stroke-width="20"/>'
-               '<circle cx="381" cy="690" r="254" fill="none" stroke="#c9a45c" stroke-width="4"/>')
+    canvas.add(
+        f'<path d="M0 0H762V1040H0ZM381 440A250 250 0 1 0 381.1 440Z" fill="{wood}" fill-rule="evenodd"/>'
+        f'<circle cx="381" cy="690" r="254" fill="none" stroke="{dark}" stroke-width="20"/>'
+        '<circle cx="381" cy="690" r="254" fill="none" stroke="#c9a45c" stroke-width="4"/>'
+    )
     built.paving(canvas, 1020, HEIGHT, "#7c5c40")
-    canvas.add('<path d="M270 1020H492L680 1667H82Z" fill="#8d2c22"/><path d="M284 1020L116 1667M478 1020L646 1667" stroke="#d2ad60" stroke-width="4"/>')
+    canvas.add(
+        '<path d="M270 1020H492L680 1667H82Z" fill="#8d2c22"/><path d="M284 1020L116 1667M478 1020L646 1667"'
+        ' stroke="#d2ad60" stroke-width="4"/>'
+    )
     canvas.band(1004, 1024, dark)
     for x in (48, WIDTH - 48):
-        canvas.add(f'<path d="M{x - 30} 0h60V1090h-60Z" fill="#84281f"/><path d="M{x - 18} 0h14V1090h-14Z" fill="#ad4130"/>'
-                   f'<rect x="{x - 42}" y="1080" width="84" height="36" rx="14" fill="url(#ash)"/>')
+        canvas.add(
+            f'<path d="M{x - 30} 0h60V1090h-60Z" fill="#84281f"/><path d="M{x - 18} 0h14V1090h-14Z" fill="#ad4130"/>'
+            f'<rect x="{x - 42}" y="1080" width="84" height="36" rx="14" fill="url(#ash)"/>'
+        )
     canvas.band(270, 340, "#23444a")
     for step in range(7):
         canvas.add(f'<use href="#cloud" color="#d2ad60" transform="translate({54 + step * 109} 302) scale(1.1)"/>')
@@ -133,9 +173,12 @@ def arena():
     built.paving(canvas, 900, HEIGHT, "#cdbb98")
     built.wall(canvas, 905, 2.4)
     built.hall(canvas, MIDDLE, 925, 3, "比武")
-    canvas.add('<g stroke="#2a1c14" stroke-width="3"><path d="M130 980H632L750 1200H12Z" fill="#a8382b"/><path d="M12 1200H750V1262H12Z" fill="url(#lacquer)"/></g>'
-               '<g fill="none" stroke="#e3c27a" stroke-width="4"><path d="M146 994H616L714 1184H48ZM12 1212H750"/><ellipse cx="381" cy="1085" rx="170" ry="62"/></g>'
-               '<use href="#cloud" color="#e3c27a" transform="translate(381 1082) scale(3.4 1.7)"/>')
+    canvas.add(
+        '<g stroke="#2a1c14" stroke-width="3"><path d="M130 980H632L750 1200H12Z" fill="#a8382b"/><path d="M12'
+        ' 1200H750V1262H12Z" fill="url(#lacquer)"/></g><g fill="none" stroke="#e3c27a" stroke-width="4"><path d="M146'
+        ' 994H616L714 1184H48ZM12 1212H750"/><ellipse cx="381" cy="1085" rx="170" ry="62"/></g><use href="#cloud"'
+        ' color="#e3c27a" transform="translate(381 1082) scale(3.4 1.7)"/>'
+    )
     for side in (-1, 1):
         built.flag(canvas, MIDDLE + side * 250, 985, 2.9, "武", side < 0)
         built.drum(canvas, MIDDLE + side * 300, 1120, 2.2)
@@ -216,4 +259,8 @@ def ground(name, palette, vignette):
 def pictures():
     yield from (paint() for paint in (title, home, prologue, hall, arena, tower, shop, camp, night))
     yield ground("theme/ground_paper", Palette(sky="#e4d6b4", peak="#4c6a68", slope="#93a690"), 0.35)
-    yield ground("theme/ground_dark", Palette(sky="#201814", mist="#3a2e25", peak="#0e1a1e", slope="#24302e", road="#3a2e25", ink="#806a40"), 0.8)
+    yield ground(
+        "theme/ground_dark",
+        Palette(sky="#201814", mist="#3a2e25", peak="#0e1a1e", slope="#24302e", road="#3a2e25", ink="#806a40"),
+        0.8,
+    )
