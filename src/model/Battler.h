@@ -1,0 +1,43 @@
+// A hero's four stats, as the screens show them. The server works out its own for a fight.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/Cells.h"
+
+namespace vesk {
+
+class ConfigRow;
+class Equip;
+class RoleInfo;
+struct BondContext;
+
+// Flat sums, and the rates that multiply them.
+struct Stats {
+    double hp = 0, atk = 0, pdef = 0, mdef = 0;
+    double hpRate = 1, atkRate = 1, defRate = 1;  // one rate serves both defences
+
+    std::int64_t getTotalHp() const;
+    std::int64_t getTotalAtk() const;
+    std::int64_t getTotalPdef() const;
+    std::int64_t getTotalMdef() const;
+
+    // Adds to the stat with that `PropertyId`; the finer properties change nothing here.
+    void setInfo(std::int64_t propertyId, double value);
+    void effect(const std::vector<IdCount>& effects);
+    // Adds a hero template's base values with the growth of so many levels and ranks.
+    void addTemplate(const ConfigRow& role, int hpLevels, int otherLevels, int rank);
+    // Adds a piece's base values and growth, but not its enchant values.
+    void addEquip(const Equip& equip);
+};
+
+// The figures of the lineup, the hero detail and the rank-up screen: `Battler(role).getTotalHp()`.
+// They count enchant values and every suit tier reached, but no talents. The level-up screen's figures differ on
+// purpose: see `RolesManager::getBaseInfoByRoleId`.
+struct Battler : Stats {
+    explicit Battler(const RoleInfo& role);  // as it stands now: with `role.getBondContext()`
+    Battler(const RoleInfo& role, const BondContext& context);
+};
+
+}  // namespace vesk
