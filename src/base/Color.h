@@ -1,4 +1,4 @@
-// A colour, in base because both the player model and the engine speak of it.
+// A colour with its alpha; white unless told otherwise.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +6,12 @@
 namespace vesk {
 
 struct Color {
-    std::uint8_t r = 255, g = 255, b = 255;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
-    bool operator==(const Color&) const = default;
+    constexpr bool operator==(const Color&) const = default;
 };
+
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kBlack{0, 0, 0};
 
 }  // namespace vesk

@@ -1,8 +1,11 @@
-// Points, boxes, colours and transforms. Lengths are design points and y points up.
+// Points, boxes and transforms. Lengths are design points and y points up.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+
+#include "base/Color.h"
 
 namespace vesk {
 
@@ -41,15 +44,6 @@ struct Rect {
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
     Rect intersection(const Rect& other) const;
 };
-
-struct Color {
-    std::uint8_t r = 255, g = 255, b = 255, a = 255;
-
-    constexpr bool operator==(const Color&) const = default;
-};
-
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kBlack{0, 0, 0};
 
 namespace anchor {
 constexpr Vec2 kCentre{0.5f, 0.5f}, kLeft{0, 0.5f}, kRight{1, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};

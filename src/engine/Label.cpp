@@ -1,0 +1,185 @@
+#include "engine/Label.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "engine/Assets.h"
+#include "engine/Canvas.h"
+#include "engine/Director.h"
+
+namespace vesk {
+namespace {
+
+constexpr float kWidthTolerance = 0.01f;
+
+bool isClosing(char32_t c) {
+    return std::u32string_view(U"，。、；：？！）》」』】”’…～,.;:?!)]%").find(c) != std::u32string::npos;
+}
+bool isOpening(char32_t c) {
+    return std::u32string_view(U"（《「『【“‘([").find(c) != std::u32string::npos;
+}
+bool isWordPart(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return !isClosing(after) && !isOpening(before) && !(isWordPart(before) && isWordPart(after));
+}
+
+// How many characters of a paragraph go on the next line. Only an indented line may stay empty.
+std::size_t lineLength(std::u32string_view text, float fontSize, float room, bool indented) {
+    std::size_t fitting = 0;
+    for (; fitting < text.size(); ++fitting) {
+        room -= director().assets().advance(text[fitting]) * fontSize;
+        if (room < -kWidthTolerance) break;
+    }
+    if (fitting == text.size()) return fitting;
+    for (std::size_t length = fitting; length > 0; --length) {
+        if (mayBreakBetween(text[length - 1], text[length])) return length;
+    }
+    return indented ? 0 : std::max<std::size_t>(fitting, 1);
+}
+
+}  // namespace
+
+float textWidth(std::string_view line, float fontSize) {
+    float width = 0;
+    for (const char32_t c : decodeUtf8(line)) width += director().assets().advance(c);
+    return width * fontSize;
+}
+
+std::vector<std::string> wrapText(std::string_view text, float fontSize, float width, float indent) {
+    std::u32string characters = decodeUtf8(text);
+    std::ranges::replace(characters, U'\t', U' ');
+    std::erase_if(characters, [](char32_t c) { return c < ' ' && c != '\n'; });
+
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= characters.size();) {
+        const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
+        auto paragraph = std::u32string_view(characters).substr(start, end - start);
+        do {
+            const std::size_t length =
+                width > 0 ? lineLength(paragraph, fontSize, width - indent, indent > 0) : paragraph.size();
+            lines.push_back(encodeUtf8(paragraph.substr(0, length)));
+            paragraph.remove_prefix(length);
+            indent = 0;
+        } while (!paragraph.empty());
+        start = end + 1;
+    }
+    return lines;
+}
+
+Label::Label(std::string text, float fontSize) : text_(std::move(text)), fontSize_(fontSize) {
+    setAnchor(anchor::kCentre);
+    arrange();
+}
+
+Label& Label::setText(std::string text) {
+    if (text == text_) return *this;
+    text_ = std::move(text);
+    arrange();
+    return *this;
+}
+
+Label& Label::setFontSize(float points) {
+    fontSize_ = points;
+    arrange();
+    return *this;
+}
+Label& Label::setWrapWidth(float width) {
+    wrapWidth_ = width;
+    arrange();
+    return *this;
+}
+Label& Label::setLimit(Size limit) {
+    limit_ = limit;
+    arrange();
+    return *this;
+}
+Label& Label::setAlign(Align align) {
+    align_ = align;
+    return *this;
+}
+
+Label& Label::setOutline(float width, Color color) {
+    outlineWidth_ = width;
+    outlineColor_ = color;
+    pixelSize_ = 0;
+    return *this;
+}
+
+Size Label::breakLines() {
+    lines_.clear();
+    float widest = wrapWidth_;
+    for (std::string& line : wrapText(text_, shownSize_, wrapWidth_)) {
+        const float width = textWidth(line, shownSize_);
+        widest = std::max(widest, width);
+        lines_.push_back({std::move(line), width});
+    }
+    return {widest, lines_.size() * shownSize_ * kLineSpacing};
+}
+
+void Label::arrange() {
+    constexpr float kSmallestSize = 5, kShrinkStep = 0.5f;
+    const auto exceeds = [](float length, float limit) { return limit > 0 && length > limit + kWidthTolerance; };
+
+    shownSize_ = fontSize_;
+    Size box = breakLines();
+    while ((exceeds(box.width, limit_.width) || exceeds(box.height, limit_.height)) && shownSize_ > kSmallestSize) {
+        shownSize_ -= kShrinkStep;
+        box = breakLines();
+    }
+    setSize(box);
+    pixelSize_ = 0;
+}
+
+// The textures follow the scale at which the label comes to rest; while it grows or shrinks they are only stretched.
+void Label::rasteriseFor(float pixelsPerPoint) {
+    constexpr float kSmallestPixels = 6, kLargestPixels = 256;
+    const bool resting = std::abs(pixelsPerPoint - std::exchange(lastPixelsPerPoint_, pixelsPerPoint)) < 1e-4f;
+    const int wanted = std::lround(std::clamp(shownSize_ * pixelsPerPoint, kSmallestPixels, kLargestPixels));
+    const bool farTooCoarse = wanted > 2 * pixelSize_;
+    if (wanted == pixelSize_ || !(resting || farTooCoarse)) return;
+
+    pixelSize_ = wanted;
+    const int outline = std::max(1L, std::lround(outlineWidth_ * pixelSize_ / shownSize_));
+    for (Line& line : lines_) {
+        if (trim(line.text).empty()) continue;
+        line.fill = director().assets().text(line.text, pixelSize_, 0);
+        line.outline = outlineWidth_ > 0 ? director().assets().text(line.text, pixelSize_, outline) : nullptr;
+    }
+}
+
+void Label::drawLines(Canvas& canvas, const Transform& toWorld, std::shared_ptr<Texture> Line::*layer, Color color) {
+    const Viewport& viewport = canvas.viewport();
+    const bool upright = toWorld.b == 0 && toWorld.c == 0 && toWorld.a > 0 && toWorld.a == toWorld.d;
+    const bool sharp = upright && std::abs(shownSize_ * lastPixelsPerPoint_ - pixelSize_) < 0.01f;
+    const float pointsPerTexel = shownSize_ / pixelSize_, lineHeight = shownSize_ * kLineSpacing;
+    const float slackShare = align_ == Align::Left ? 0 : align_ == Align::Centre ? 0.5f : 1;
+
+    float middle = size().height + lineHeight / 2;
+    for (const Line& line : lines_) {
+        middle -= lineHeight;
+        const Texture* texture = (line.*layer).get();
+        if (!texture || !line.fill) continue;
+        const Size texels = texture->pixelSize();
+        const float rim = (texels.width - line.fill->pixelSize().width) / 2 * pointsPerTexel;
+        Rect box{(size().width - line.width) * slackShare - rim, middle - texels.height * pointsPerTexel / 2,
+                 texels.width * pointsPerTexel, texels.height * pointsPerTexel};
+        if (sharp) {  // put the texels exactly on pixels
+            const Vec2 pixel = viewport.toPixel(toWorld.apply({box.x, box.y}));
+            box.x += (std::floor(pixel.x + 0.501f) - pixel.x) * pointsPerTexel;
+            box.y -= (std::floor(pixel.y + 0.501f) - pixel.y) * pointsPerTexel;
+        }
+        canvas.quad(texture, toWorld, box, Canvas::kWhole, color);
+    }
+}
+
+void Label::draw(Canvas& canvas, const Transform& toWorld, float opacity) {
+    if (text_.empty() || !canvas.canShow(toWorld.bounds({0, 0, size().width, size().height}))) return;
+    rasteriseFor(canvas.viewport().density * Vec2{toWorld.c, toWorld.d}.length());
+    if (outlineWidth_ > 0) drawLines(canvas, toWorld, &Line::outline, faded(outlineColor_, opacity));
+    drawLines(canvas, toWorld, &Line::fill, faded(color(), opacity));
+}
+
+}  // namespace vesk

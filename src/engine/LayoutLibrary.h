@@ -1,0 +1,53 @@
+// Reads layout files once each, and keeps them as plain trees with their includes and styles worked in.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace vesk {
+
+class Assets;
+
+struct Element {
+    using Attributes = std::map<std::string, std::string, std::less<>>;
+
+    std::string kind;
+    Attributes attributes;
+    std::vector<Element> children;
+
+    const std::string* find(std::string_view attribute) const;
+    std::string text(std::string_view attribute, std::string_view fallback = {}) const;
+};
+
+class LayoutLibrary {
+public:
+    explicit LayoutLibrary(Assets& assets) : assets_(assets) {}
+
+    bool has(std::string_view name) const;
+    // Throws, naming the file, when it is missing or malformed.
+    const Element& get(std::string_view name);
+    // Supplies a layout, or the theme, from text in place of a file.
+    void define(std::string name, std::string xml);
+
+    // "#rrggbb", "#rrggbbaa" or a name from the theme.
+    Color color(std::string_view text);
+
+private:
+    Element read(std::string_view name) const;
+    void readTheme();
+    void resolve(Element& element, int depth);
+    void applyStyle(Element& element, std::string_view style) const;
+    Element included(const Element& include, int depth);
+
+    Assets& assets_;
+    std::map<std::string, std::string, std::less<>> defined_;
+    std::map<std::string, Element, std::less<>> layouts_, styles_;
+    Element::Attributes colors_;
+    bool themeRead_ = false;
+};
+
+}  // namespace vesk
