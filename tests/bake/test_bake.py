@@ -109,7 +109,7 @@ class Shipped(unittest.TestCase):
 
         named = set()
         for path in assets.glob("data/*.tsv"):
-            named.update(re.findall(r"([\w/]+)\.(png|mp3|wav)\b", path.read_text("utf-8"), re.ASCII))
+            named.update(re.findall(r"([\w/]+)\.(png|mp3|wav|xml)\b", path.read_text("utf-8"), re.ASCII))
         for path in ROOT.glob("src/**/*.cpp"):
             named.update(re.findall(r'"([\w/]+)\.(mp3|wav)"', path.read_text("utf-8")))
         self.assertGreater(len(named), 100)
