@@ -30,6 +30,8 @@ struct Stats {
     void addTemplate(const ConfigRow& role, int hpLevels, int otherLevels, int rank);
     // Adds a piece's base values and growth, but not its enchant values.
     void addEquip(const Equip& equip);
+    // Adds the effect that a suit lists for exactly so many pieces, 2 to 4.
+    void addSuitTier(const ConfigRow& suit, int pieces);
 };
 
 // The figures of the lineup, the hero detail and the rank-up screen: `Battler(role).getTotalHp()`.

@@ -49,6 +49,11 @@ protected:
     std::int64_t cellInteger(std::string_view column) const;
     double cellNumber(std::string_view column) const;
 
+    // The row of `tid`, or else the only row of `standIn`.
+    static const ConfigRow* rowOr(const ConfigTable& table, Tid tid, const ConfigTable& standIn);
+    // Whether the pawn shop lists this talent under that type.
+    bool hasPawnReward(std::int64_t type) const;
+
     const PlayerState* state_;
     const ConfigRow* row_;
     InstanceId id_;

@@ -63,6 +63,7 @@ public:
     std::vector<EnhancementRow> getshowEnhancement() const;
 
     bool isSuit() const;
+    const ConfigRow* getSuit() const;  // of `equipmentSuits_config`; null when it has none
     // Ask these two only of a suit piece: any other shows the error toast.
     std::string getSuitName() const;
     // Which members are worn with it: weapon, necklace, helmet, clothes, as the suit row's `item1` to `item4`.
@@ -77,12 +78,25 @@ public:
 private:
     friend class PlayerEquipInfo;
 
+    double totalOf(std::size_t refineSlot) const;
     RefineVector getEnhancementByType(const EquipmentEnhancementsInfo& entries) const;
     bool requireSuit() const;
 
     int level_ = 0;
     std::int64_t additionalMoney_ = 0;
 };
+
+inline constexpr int kSmallestSuit = 2;
+inline constexpr int kFullSuit = 4;
+
+// Two to four pieces of one suit, worn together.
+struct WornSuit {
+    const ConfigRow* suit = nullptr;  // of `equipmentSuits_config`; never null
+    int count = 0;
+};
+
+// In the order of each suit's first piece.
+std::vector<WornSuit> suitsAmong(const std::vector<Equip>& equips);
 
 class PlayerEquipInfo {
 public:

@@ -66,6 +66,8 @@ public:
     InstanceId getId() const { return id_; }
     Tid getTid() const { return tid_; }
     int getAmount() const { return amount_; }
+    bool isOfHero() const { return tidRange(tid_) == TidRange::HeroPiece; }
+    bool isOfEquip() const { return tidRange(tid_) == TidRange::EquipmentPiece; }
     std::string getDesc() const;
     std::int64_t getSellMoney() const;  // of one; only equipment pieces have a price
 
@@ -76,7 +78,7 @@ public:
     bool isComposable() const;   // never for an unknown piece
 
 private:
-    const ConfigRow* row() const;
+    const ConfigRow* row() const;  // null for an unknown piece
 
     const PlayerState* state_;
     Tid tid_;

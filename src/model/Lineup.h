@@ -50,6 +50,8 @@ public:
     std::vector<RoleInfo> getBuddyRoles() const;
     RoleInfo getRoleAt(int serverPosition) const;
     RoleInfo getBuddyAt(int slot) const;  // from 0
+    // The hero at the position where a thing is worn; nothing when it is not worn or nobody stands there.
+    std::optional<RoleInfo> wearerAt(std::optional<int> serverPosition) const;
 
     int getFormation() const { return formation_; }  // always a valid index
     const Formation& getTeamDataByFormation() const;

@@ -59,12 +59,6 @@ private:
     const PlayerState& state_;
 };
 
-// Two or more pieces of one suit on one hero.
-struct WornSuit {
-    const ConfigRow* suit = nullptr;  // of `equipmentSuits_config`; never null
-    int count = 0;
-};
-
 class EquipManager {
 public:
     explicit EquipManager(const PlayerState& state) : state_(state) {}

@@ -151,6 +151,8 @@ struct Enhancement {
 struct EquipmentEnhancementsInfo {
     std::vector<Enhancement> enhancements;
 
+    std::vector<Enhancement> of(InstanceId equipmentId) const;
+
     void setEnhancements(const Json& list);
 };
 

@@ -10,6 +10,7 @@
 namespace vesk {
 
 struct BondContext;
+struct Stats;
 
 // A talent of a hero.
 struct TianFu {
@@ -79,6 +80,11 @@ public:
     int getComposedNum() const;        // pieces needed to compose it; below 4 stars the error toast and 0
 
 private:
+    friend class PlayerRolesInfo;
+
+    Stats levelUpStats() const;
+    InstanceId wornIdAt(WearSlot slot) const;
+
     std::optional<int> level_;
     int rank_ = 0;
     std::int64_t exp_ = 0;

@@ -59,6 +59,8 @@ public:
 
 private:
     std::optional<std::int64_t> expOfLevel(int level) const;
+    std::int64_t mainValue() const;
+    std::string statusText(std::string_view column) const;
 
     int level_ = 0;
     int rank_ = 0;
