@@ -161,11 +161,11 @@ Player makeBot(const Tables& tables, int number, std::uint64_t seed) {
     for (int position = 0; position < kTeamSize; ++position) {
         if (bot.level < tables["team_config"].at(position).integer("level")) break;
         if (position > 0) {
-            bot.team.members.at(position) = addGrownHero(bot, heroes.at(position), bot.level * 3 / 4, rank);
+            bot.team.members.at(position) = addGrownHero(bot, heroes.at(position), bot.level * 9 / 10, rank);
         }
-        if (position > rank) continue;
-        wearNew(tables, bot, position, random.pick(weapons), bot.level / 2);
-        wearNew(tables, bot, position, random.pick(clothes), bot.level / 2);
+        if (position > rank + 1) continue;
+        wearNew(tables, bot, position, random.pick(weapons), bot.level);
+        wearNew(tables, bot, position, random.pick(clothes), bot.level);
     }
     if (rank > 0) wearNew(tables, bot, 0, random.pick(treasuresOfStar(tables, star)), rank);
     bot.forcePoint = fightValue(tables, bot);
