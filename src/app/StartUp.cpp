@@ -1,0 +1,126 @@
+#include "app/StartUp.h"
+
+#include "base/Log.h"
+#include "engine/Scheduler.h"
+#include "frame/Hooks.h"
+#include "frame/PowerManager.h"
+#include "frame/SdkUtil.h"
+#include "net/Services.h"
+#include "screens/activities/Activities.h"
+#include "screens/bag/Bag.h"
+#include "screens/camp/Camp.h"
+#include "screens/equip/Equipment.h"
+#include "screens/friends/Friends.h"
+#include "screens/hero/Hero.h"
+#include "screens/home/Home.h"
+#include "screens/login/Login.h"
+#include "screens/mail/Mail.h"
+#include "screens/map/Map.h"
+#include "screens/pvp/Pvp.h"
+#include "screens/shop/Shop.h"
+#include "screens/tower/Tower.h"
+#include "screens/treasure/Treasures.h"
+#include "ui/MusicManager.h"
+#include "ui/Prompts.h"
+
+namespace vesk {
+namespace {
+
+void registerScene(Hooks& hooks) {
+    hooks.scenes = {
+        {scene::kTapToLogin, loginFirstScenceInit},
+        {scene::kLogin, loginIndexScenceInit},
+        {scene::kCreateRole, createNewRoleInit},
+        {scene::kHome, mainMenuSceneInit},
+        {scene::kSettings, SettingSceneInit},
+        {scene::kStargazing, constellationSceneInit},
+        {scene::kWorldList, mapSelectSceneInit},
+        {scene::kWorldMap, mapDetailSceneInit},
+        {scene::kTower, TowerSceneInit},
+        {scene::kLineup, campSceneInit},
+        {scene::kHero, HeroSceneInit},
+        {scene::kHeroLevelUp, increaseSceneInit},
+        {scene::kHeroRankUp, addRankSceneInit},
+        {scene::kAtlas, HandBookSceneInit},
+        {scene::kMeridian, FateSceneInit},
+        {scene::kEquip, EquipSceneInit},
+        {scene::kEquipStrengthen, EquipStrengthenSceneInit},
+        {scene::kEquipEnchant, EquipRefineSceneInit},
+        {scene::kTreasureStrengthen, TreasuresStrengthenSceneInit},
+        {scene::kTreasureRefine, treasuresRankSceneInit},
+        {scene::kBag, BagSceneInit},
+        {scene::kSell, SellSceneInit},
+        {scene::kPawn, ResolveSceneInit},
+        {scene::kPvp, PVPSceneInit},
+        {scene::kArena, RingSceneInit},
+        {scene::kContest, ContestSceneInit},
+        {scene::kGrab, grapSceneInit},
+        {scene::kFriends, FriendSceneInit},
+        {scene::kMail, MailSceneInit},
+        {scene::kShop, ShopSceneInit},
+        {scene::kActivities, activitiesSceneInit},
+    };
+}
+
+void connectToolkit(Hooks& hooks) {
+    hooks.toast = [](const std::string& text, double seconds) { autoDialog(text, seconds); };
+    hooks.alert = [](const std::string& text) { showAlter(text); };
+}
+
+void connectLoginRoad([[maybe_unused]] Hooks& hooks) {}
+
+void connectDetailPopups([[maybe_unused]] Hooks& hooks) {}
+
+void initGlobalData(Client& client) {
+    client.director.onTimelineSound = playSound;
+    client.global.onError = [](const std::string& text) { autoDialog(text, kReturnToLoginSeconds); };
+    client.global.onPlayerMerged = [&client] {
+        const PlayerInfo& player = client.global.playerInfo;
+        client.services.native.methods({"setTalkingDataUser", std::to_string(player.playerId),
+                                        std::to_string(player.getLevel()), client.global.SERVERKEY, player.name});
+    };
+}
+
+void listenToNativeLayer(Client& client) {
+    MessageManager& messages = client.services.messages;
+    messages.registerCheckConnectHandler([] { musicManager().applyStoredSwitches(); });
+    messages.registerShareResultHandler([](int result) {
+        log::info("share result {}", result);
+        if (result == 0) return claimShareReward();
+        showAlter("很遗憾，你分享失败了");
+    });
+    messages.registerLoginResultHandler(
+        [](const std::string& userId, const std::string& name, const std::string& token) {
+            log::info("login result for {} {}", userId, name);
+            if (userId == "logOut") return global().token.clear();
+            global().username = name;
+            global().token = token;
+        });
+}
+
+void everyWhileInSession(double seconds, Callback step) {
+    director().scheduler().every(nullptr, seconds, [step = std::move(step)] {
+        if (!global().sessionId.empty()) step();
+    });
+}
+
+}  // namespace
+
+void startUp(Client& client) {
+    client.director.makeCurrent();
+    client.director.guard([&client] {
+        registerScene(*client.hooks);
+        connectToolkit(*client.hooks);
+        connectLoginRoad(*client.hooks);
+        connectDetailPopups(*client.hooks);
+        initGlobalData(client);
+        listenToNativeLayer(client);
+        musicManager().applyStoredSwitches();  // before the first screen asks for its music
+
+        sdkUtil().init();
+        switchScene(client.global.isSDKLogin ? scene::kTapToLogin : scene::kLogin);
+        everyWhileInSession(1, PowerManager::update);
+    });
+}
+
+}  // namespace vesk

@@ -1,0 +1,7 @@
+#include "screens/activities/Activities.h"
+
+namespace vesk {
+
+void activitiesSceneInit(Node&) {}
+
+}  // namespace vesk

@@ -1,0 +1,12 @@
+// The bag, selling and the pawnshop.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace vesk {
+
+void BagSceneInit(Node& parent);
+void SellSceneInit(Node& parent);
+void ResolveSceneInit(Node& parent);
+
+}  // namespace vesk

@@ -1,0 +1,9 @@
+#include "screens/bag/Bag.h"
+
+namespace vesk {
+
+void BagSceneInit(Node&) {}
+void SellSceneInit(Node&) {}
+void ResolveSceneInit(Node&) {}
+
+}  // namespace vesk

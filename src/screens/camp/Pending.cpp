@@ -1,0 +1,7 @@
+#include "screens/camp/Camp.h"
+
+namespace vesk {
+
+void campSceneInit(Node&) {}
+
+}  // namespace vesk

@@ -1,0 +1,9 @@
+#include "screens/equip/Equipment.h"
+
+namespace vesk {
+
+void EquipSceneInit(Node&) {}
+void EquipStrengthenSceneInit(Node&) {}
+void EquipRefineSceneInit(Node&) {}
+
+}  // namespace vesk

@@ -1,0 +1,7 @@
+#include "screens/friends/Friends.h"
+
+namespace vesk {
+
+void FriendSceneInit(Node&) {}
+
+}  // namespace vesk

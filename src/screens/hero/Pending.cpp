@@ -1,0 +1,11 @@
+#include "screens/hero/Hero.h"
+
+namespace vesk {
+
+void HeroSceneInit(Node&) {}
+void increaseSceneInit(Node&) {}
+void addRankSceneInit(Node&) {}
+void HandBookSceneInit(Node&) {}
+void FateSceneInit(Node&) {}
+
+}  // namespace vesk

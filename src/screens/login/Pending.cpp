@@ -1,0 +1,9 @@
+#include "screens/login/Login.h"
+
+namespace vesk {
+
+void loginFirstScenceInit(Node&) {}
+void loginIndexScenceInit(Node&) {}
+void createNewRoleInit(Node&) {}
+
+}  // namespace vesk

@@ -1,0 +1,7 @@
+#include "screens/mail/Mail.h"
+
+namespace vesk {
+
+void MailSceneInit(Node&) {}
+
+}  // namespace vesk

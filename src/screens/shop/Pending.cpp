@@ -1,0 +1,7 @@
+#include "screens/shop/Shop.h"
+
+namespace vesk {
+
+void ShopSceneInit(Node&) {}
+
+}  // namespace vesk

@@ -1,0 +1,10 @@
+// The shop and recharging.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace vesk {
+
+void ShopSceneInit(Node& parent);
+
+}  // namespace vesk

@@ -1,0 +1,7 @@
+#include "screens/tower/Tower.h"
+
+namespace vesk {
+
+void TowerSceneInit(Node&) {}
+
+}  // namespace vesk

@@ -1,0 +1,8 @@
+#include "screens/treasure/Treasures.h"
+
+namespace vesk {
+
+void TreasuresStrengthenSceneInit(Node&) {}
+void treasuresRankSceneInit(Node&) {}
+
+}  // namespace vesk
