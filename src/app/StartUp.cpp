@@ -16,11 +16,14 @@
 #include "screens/login/Login.h"
 #include "screens/mail/Mail.h"
 #include "screens/map/Map.h"
+#include "screens/panels/GlobalUI.h"
 #include "screens/pvp/Pvp.h"
 #include "screens/shop/Shop.h"
 #include "screens/tower/Tower.h"
 #include "screens/treasure/Treasures.h"
+#include "ui/Bars.h"
 #include "ui/MusicManager.h"
+#include "ui/NoticeManager.h"
 #include "ui/Prompts.h"
 
 namespace vesk {
@@ -65,6 +68,10 @@ void registerScene(Hooks& hooks) {
 void connectToolkit(Hooks& hooks) {
     hooks.toast = [](const std::string& text, double seconds) { autoDialog(text, seconds); };
     hooks.alert = [](const std::string& text) { showAlter(text); };
+    hooks.broadcast = [](const std::vector<Broadcast>& records) { noticeManager().setNetDate(records); };
+    hooks.refreshTopBar = [] { TopInit(); };
+    hooks.leavingScene = TopReset;
+    hooks.showPlayerInfo = showPlayerInfo;
 }
 
 void connectLoginRoad([[maybe_unused]] Hooks& hooks) {}
@@ -120,6 +127,7 @@ void startUp(Client& client) {
         sdkUtil().init();
         switchScene(client.global.isSDKLogin ? scene::kTapToLogin : scene::kLogin);
         everyWhileInSession(1, PowerManager::update);
+        everyWhileInSession(NoticeManager::kTickSeconds, [] { noticeManager().update(); });
     });
 }
 

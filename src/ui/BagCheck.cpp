@@ -15,14 +15,15 @@ struct Bag {
 std::optional<Bag> bagOf(BagType type) {
     const Global& state = global();
     switch (type) {
-    case BagType::Heroes: return Bag{state.playerRolesInfo.getRoles().size(), "卡牌数量", scene::kHero};
-    case BagType::Equipment: return Bag{state.equipManager().getEquipBag().size(), "装备数量", scene::kEquip};
-    case BagType::EquipmentPieces:
-        return Bag{state.cardEquipmentPieces.getPiecesInfo().size(), "装备碎片数量", scene::kEquip, "EquipPiecesScene"};
-    case BagType::Items: return Bag{state.cardItemsInfo.getAllItems().size(), "包裹物品", scene::kBag};
-    case BagType::Treasures:
-        return Bag{state.playerTreasuresInfo.getAllTreasures().size(), "宝物", scene::kBag, "BagSceneTreasures"};
-    case BagType::Fashion: break;
+        case BagType::Heroes: return Bag{state.playerRolesInfo.getRoles().size(), "卡牌数量", scene::kHero};
+        case BagType::Equipment: return Bag{state.equipManager().getEquipBag().size(), "装备数量", scene::kEquip};
+        case BagType::EquipmentPieces:
+            return Bag{state.cardEquipmentPieces.getPiecesInfo().size(), "装备碎片数量", scene::kEquip,
+                       "EquipPiecesScene"};
+        case BagType::Items: return Bag{state.cardItemsInfo.getAllItems().size(), "包裹物品", scene::kBag};
+        case BagType::Treasures:
+            return Bag{state.playerTreasuresInfo.getAllTreasures().size(), "宝物", scene::kBag, "BagSceneTreasures"};
+        case BagType::Fashion: break;
     }
     return std::nullopt;
 }

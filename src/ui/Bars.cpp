@@ -91,12 +91,14 @@ void TopInit() {
     bar->setNumber("gold", player.gold);
     bar->setText("energy1ttf", staminaText());
     bar->setText("energy2ttf", energyText());
-    fillBarIn(*bar, "energy1parent", player.energy1, kStaminaCap);
-    fillBarIn(*bar, "energy2parent", player.energy2, energyCap());
+    fillBarIn(*bar, "energy1parent", player.energy1, PowerManager::kStaminaCap);
+    fillBarIn(*bar, "energy2parent", player.energy2, PowerManager::energyCap());
     fillBarIn(*bar, "expparent", player.exp, expForNextLevel());
 }
 
-void TopReset() { client().state<BarsOnShow>().topBarScreen.reset(); }
+void TopReset() {
+    client().state<BarsOnShow>().topBarScreen.reset();
+}
 
 void BottomInit(View& screen, Callback sameSceneCall) {
     for (int number = 1; number <= std::ssize(kDestinations); ++number) {
@@ -119,8 +121,12 @@ std::int64_t expForNextLevel() {
     return row ? row->integer("exp0") : 0;
 }
 
-std::string staminaText() { return outOf(global().playerInfo.energy1, kStaminaCap); }
-std::string energyText() { return outOf(global().playerInfo.energy2, energyCap()); }
+std::string staminaText() {
+    return outOf(global().playerInfo.energy1, PowerManager::kStaminaCap);
+}
+std::string energyText() {
+    return outOf(global().playerInfo.energy2, PowerManager::energyCap());
+}
 
 void fillBarIn(Layout& layout, std::string_view holder, std::int64_t part, std::int64_t whole) {
     constexpr double kFillSeconds = 0.1;

@@ -7,7 +7,8 @@ namespace {
 
 class CountChooser : public Popup {
 public:
-    explicit CountChooser(CountChoice choice) : Popup("parts/count_chooser", choice.priority), choice_(std::move(choice)) {
+    explicit CountChooser(CountChoice choice)
+        : Popup("parts/count_chooser", choice.priority), choice_(std::move(choice)) {
         setControlsPriority(choice_.priority);
         closeOnTapBeside();
         setText("title", choice_.title);
@@ -38,6 +39,8 @@ private:
 
 }  // namespace
 
-Popup& showCountChooser(Node& parent, CountChoice choice) { return parent.add<CountChooser>(std::move(choice)); }
+Popup& showCountChooser(Node& parent, CountChoice choice) {
+    return parent.add<CountChooser>(std::move(choice));
+}
 
 }  // namespace vesk

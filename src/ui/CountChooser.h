@@ -11,7 +11,7 @@ struct CountChoice {
     std::string prompt = "请选择购买数量";
     std::string haveCaption = "当前拥有";
     std::int64_t have = 0;
-    std::int64_t limit = 1;                                // the count runs from 1 to this
+    std::int64_t limit = 1;                                 // the count runs from 1 to this
     std::function<std::int64_t(std::int64_t count)> price;  // in gold; without it no price is shown
     // The popup stays open until it is closed, so that a refusal or a failed request leaves the count as it was.
     std::function<void(Popup& chooser, std::int64_t count)> confirmed;

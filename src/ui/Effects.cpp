@@ -37,10 +37,16 @@ void autoDialogNode(Node& parent, std::unique_ptr<Node> node) {
 }
 
 void createLayer(Node& parent) {
-    parent.add().setName("touchBlocker").setTag(kBlockerTag).setZ(kBlockerZ).setTouchHandler({.priority = kBlockerPriority});
+    parent.add()
+        .setName("touchBlocker")
+        .setTag(kBlockerTag)
+        .setZ(kBlockerZ)
+        .setTouchHandler({.priority = kBlockerPriority});
 }
 
-void clearLayer(Node& parent) { parent.removeChildByTag(kBlockerTag); }
+void clearLayer(Node& parent) {
+    parent.removeChildByTag(kBlockerTag);
+}
 
 void Shake(Node& target, int strengthX, int strengthY, double time) {
     constexpr double kTimePerTick = 0.1, kTickSeconds = 0.05, kRoundingSlack = 1e-6;

@@ -22,10 +22,13 @@ std::string getFormatDate(std::int64_t epochSeconds) {
     return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 
-std::string outOf(std::int64_t part, std::int64_t whole) { return fmt::format("{}/{}", part, whole); }
+std::string outOf(std::int64_t part, std::int64_t whole) {
+    return fmt::format("{}/{}", part, whole);
+}
 
 double percentOf(std::int64_t part, std::int64_t whole) {
-    return part >= whole ? 100 : 100 * static_cast<double>(std::max<std::int64_t>(part, 0)) / static_cast<double>(whole);
+    return part >= whole ? 100
+                         : 100 * static_cast<double>(std::max<std::int64_t>(part, 0)) / static_cast<double>(whole);
 }
 
 }  // namespace vesk

@@ -70,7 +70,9 @@ Node& showIcon(Node& holder, Tid tid, bool isNeedBg, bool isGray) {
     return showIn(holder, getIconByTid(tid, isNeedBg, isGray));
 }
 
-Node& showBody(Node& holder, Tid tid) { return showIn(holder, getBodyByTid(tid)); }
+Node& showBody(Node& holder, Tid tid) {
+    return showIn(holder, getBodyByTid(tid));
+}
 
 void showStars(Node& holder, int stars, StarRow row) {
     constexpr float kSidePerPitch = 1.15f;
@@ -91,17 +93,18 @@ void showName(Label& label, Tid tid) {
 
 void getObjDetailByTid(Tid tid, Node& parent) {
     switch (tidRange(tid)) {
-    case TidRange::Hero: return hooks().showHeroDetail(parent, tid);
-    case TidRange::HeroPiece:
-        if (const ConfigRow* piece = tables().findTemplate(tid)) hooks().showHeroDetail(parent, piece->integer("templateId"));
-        return;
-    case TidRange::Equipment: return hooks().showEquipDetail(parent, tid);
-    case TidRange::Treasure: return hooks().showTreasureDetail(parent, tid);
-    case TidRange::EquipmentPiece:
-    case TidRange::TreasurePiece:
-    case TidRange::Item: return hooks().showItemDetail(parent, tid);
-    case TidRange::Currency:
-    case TidRange::None: return;
+        case TidRange::Hero: return hooks().showHeroDetail(parent, tid);
+        case TidRange::HeroPiece:
+            if (const ConfigRow* piece = tables().findTemplate(tid))
+                hooks().showHeroDetail(parent, piece->integer("templateId"));
+            return;
+        case TidRange::Equipment: return hooks().showEquipDetail(parent, tid);
+        case TidRange::Treasure: return hooks().showTreasureDetail(parent, tid);
+        case TidRange::EquipmentPiece:
+        case TidRange::TreasurePiece:
+        case TidRange::Item: return hooks().showItemDetail(parent, tid);
+        case TidRange::Currency:
+        case TidRange::None: return;
     }
 }
 

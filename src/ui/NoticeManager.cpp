@@ -22,7 +22,7 @@ std::optional<Color> parseColorMark(std::string_view piece) {
 }
 
 std::string prizeName(Tid tid) {
-    const bool isHero = tid > 10000 && tid < 20000, isEquipment = tid > 40000 && tid < 50000;
+    const bool isHero = tid > 10000 && tid<20000, isEquipment = tid> 40000 && tid < 50000;
     const ConfigRow* row = isHero || isEquipment ? tables().findTemplate(tid) : nullptr;
     return row ? row->text("name") : "未知错误";
 }
@@ -104,6 +104,8 @@ std::optional<NoticeManager::Line> NoticeManager::nextLine() {
     return tips_[tipIndex_];
 }
 
-NoticeManager& noticeManager() { return client().state<NoticeManager>(); }
+NoticeManager& noticeManager() {
+    return client().state<NoticeManager>();
+}
 
 }  // namespace vesk

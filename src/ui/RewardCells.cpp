@@ -56,7 +56,8 @@ RewardCell::RewardCell(IdCount reward, const RewardLook& look) : View("parts/ui_
     showName(label("nameText"), reward.id);
     show("nameNode", look.showNames);
     show("countNode", reward.count > 1);
-    if (reward.count > 1) setText("countText", look.abbreviate ? setNumByASCII(reward.count) : std::to_string(reward.count));
+    if (reward.count > 1)
+        setText("countText", look.abbreviate ? setNumByASCII(reward.count) : std::to_string(reward.count));
 
     Button& detail = button("checkInfoBtn").onTap([this, tid = reward.id, parent = look.detailParent] {
         if (wasScrolled(*this)) return;

@@ -1,6 +1,7 @@
 // A paragraph of coloured and tappable runs, wrapped at a width.
 //
-//     holder.addChild(createRichText({{name, kGold}, {"向你发起了挑战"}, {"【查看战报】", kJade, watch}}, {.width = 185}));
+//     holder.addChild(createRichText({{name, kGold}, {"向你发起了挑战"}, {"【查看战报】", kJade, watch}}, {.width =
+//     185}));
 #pragma once
 
 #include "engine/Node.h"

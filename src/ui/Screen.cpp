@@ -1,5 +1,7 @@
 #include "ui/Screen.h"
 
+#include "ui/Bars.h"
+
 namespace vesk {
 namespace {
 
@@ -19,7 +21,11 @@ Button& View::onTap(std::string_view buttonName, Callback action, std::string_vi
     });
 }
 
-Screen::Screen(std::string_view layout) : View(layout) {}
+Screen::Screen(std::string_view layout) : View(layout) {
+    if (find("topBar")) TopInit(*this);
+    if (find("bottomBar")) BottomInit(*this);
+    if (Node* host = find("notice")) global().NoticeNode = host;
+}
 
 Popup::Popup(std::string_view layout, int backdropPriority, std::uint8_t backdropAlpha) : View(layout) {
     add<ColorLayer>(Color{0, 0, 0, backdropAlpha}).setZ(kBackdropZ);

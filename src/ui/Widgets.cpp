@@ -34,7 +34,8 @@ void TabStrip::select(int tab) {
 
 void TabStrip::mark(int tab) {
     selected_ = tab;
-    for (int each = 0; each < std::ssize(buttonNames_); ++each) view_.button(buttonNames_[each]).setEnabled(each != tab);
+    for (int each = 0; each < std::ssize(buttonNames_); ++each)
+        view_.button(buttonNames_[each]).setEnabled(each != tab);
 }
 
 void showCountdown(Label& label, Countdown countdown) {
@@ -54,7 +55,9 @@ void showCountdown(Label& label, Countdown countdown) {
     });
 }
 
-void stopCountdown(Label& label) { label.removeChildByTag(kCountdownTag); }
+void stopCountdown(Label& label) {
+    label.removeChildByTag(kCountdownTag);
+}
 
 void setRedDot(Node& node, bool shown) {
     constexpr float kInset = 7;
