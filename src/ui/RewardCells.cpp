@@ -3,7 +3,6 @@
 #include "engine/ScrollView.h"
 #include "ui/Format.h"
 #include "ui/Icons.h"
-#include "ui/Widgets.h"
 
 namespace vesk {
 namespace {
@@ -59,8 +58,7 @@ RewardCell::RewardCell(IdCount reward, const RewardLook& look) : View("parts/ui_
     if (reward.count > 1)
         setText("countText", look.abbreviate ? setNumByASCII(reward.count) : std::to_string(reward.count));
 
-    Button& detail = button("checkInfoBtn").onTap([this, tid = reward.id, parent = look.detailParent] {
-        if (wasScrolled(*this)) return;
+    Button& detail = button("checkInfoBtn").onTap([tid = reward.id, parent = look.detailParent] {
         playSound(sound::kButton);
         getObjDetailByTid(tid, parent ? *parent : runningScene());
     });

@@ -1,6 +1,5 @@
 #include "ui/Widgets.h"
 
-#include "engine/ScrollView.h"
 #include "ui/Format.h"
 
 namespace vesk {
@@ -71,14 +70,6 @@ void setRedDot(Node& node, bool shown) {
 void setbtnBlack(Button& button, bool dark) {
     constexpr Color kVeiled{155, 155, 155};
     tintPictures(button, dark ? kVeiled : kWhite);
-}
-
-bool wasScrolled(const Node& node) {
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        const auto* list = dynamic_cast<const ScrollView*>(above);
-        if (list && list->wasDragged()) return true;
-    }
-    return false;
 }
 
 }  // namespace vesk

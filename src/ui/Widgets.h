@@ -45,7 +45,4 @@ void setRedDot(Node& node, bool shown = true);
 // Darkens a button's pictures, or lights them again. It can still be pressed.
 void setbtnBlack(Button& button, bool dark = true);
 
-// Whether the touch that has just ended scrolled a list that holds this node, and so was no tap.
-bool wasScrolled(const Node& node);
-
 }  // namespace vesk
