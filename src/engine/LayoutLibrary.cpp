@@ -94,7 +94,11 @@ Element LayoutLibrary::included(const Element& include, int depth) {
     Element root = read(withoutFileEnding(include.text("layout")));
     Element::Attributes given = include.attributes;
     given.erase("layout");
-    for (const std::string& param : split_string(root.text("params"), " ")) {
+    auto params = split_string(root.text("params"), " ");
+    // The longer names go first, so that $title does not fill the start of $titleName.
+    std::ranges::stable_sort(params, std::greater(),
+                             [](const std::string& param) { return std::min(param.find('='), param.size()); });
+    for (const std::string& param : params) {
         const std::size_t equals = std::min(param.find('='), param.size());
         const std::string name = param.substr(0, equals);
         substitute(root, "$" + name, include.text(name, param.substr(std::min(equals + 1, param.size()))));

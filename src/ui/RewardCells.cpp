@@ -24,17 +24,19 @@ float heightOfRows(const std::vector<IdCount>& rewards, float width, const Rewar
     return cellRoom(look).height * static_cast<float>((std::ssize(rewards) + columns - 1) / columns);
 }
 
-// What holds a control is only known once it is on show.
+// All that holds a control may only be known once it is on show.
 void takePriority(Node& control, std::optional<int> priority) {
     if (priority) {
         control.setTouchPriority(*priority);
         return;
     }
-    control.onEnter([&control] {
+    const auto inherit = [&control] {
         for (const Node* above = control.parent(); above; above = above->parent()) {
             control.setTouchPriority(std::min(control.touchPriority(), above->touchPriority()));
         }
-    });
+    };
+    inherit();
+    control.onEnter(inherit);
 }
 
 ScrollView& addList(Node& holder, Axis axis, float length, const RewardLook& look) {

@@ -29,7 +29,7 @@ public:
           frame_(add<View>(rewards.size() > kMostInOneRow ? "panels/ui_tc_libao_011" : "panels/ui_tc_libao_01")),
           callBack_(std::move(callBack)),
           isTitled_(title.has_value()) {
-        showCells(rewards, {.centred = true, .priority = kPanelPriority, .detailParent = parent});
+        showCells(rewards, {.priority = kPanelPriority, .detailParent = parent});
         frame_.show("rays", !isTitled_);
         if (title) {
             frame_.setText("title", *title);
