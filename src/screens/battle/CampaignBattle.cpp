@@ -76,7 +76,7 @@ private:
     // When it fails, the start prompt stays, and its button reports again.
     void report() {
         playSound("other_zhandoubaozha.mp3");
-        request(*this, waveEndpoint(fight_.kind), Query::withLeadingAmpersand({{"processId", fight_.processId}}),
+        request(*this, waveEndpoint(fight_.kind), Query{{"processId", fight_.processId}}.withLeadingAmpersand(),
                 [this](const ReplyEnvelope& reply) { reported(reply.data); });
     }
 
@@ -126,7 +126,7 @@ private:
 
     void claim(Callback failed) {
         const auto claimed = [this] {
-            if (!tutorial::checkHelp(fight_.level)) leave();
+            if (!checkHelp(fight_.level)) leave();
         };
         claimFightReward(*this, claimed, std::move(failed));
     }
