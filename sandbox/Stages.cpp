@@ -30,8 +30,10 @@ Json StageSpoils::toJson() const {
 
 const ConfigRow& normalStage(const Request& request) {
     constexpr int kFirstId = 10000, kIdsOfAWorld = 100;
-    const int worldId = request.integer("worldId", 1, kIdsOfAWorld - 1), levelId = request.integer("levelId", 1, kIdsOfAWorld);
-    const ConfigRow* stage = request.world.table("gameLevels_config").find(kFirstId + kIdsOfAWorld * worldId + levelId - 1);
+    const int worldId = request.integer("worldId", 1, kIdsOfAWorld - 1),
+              levelId = request.integer("levelId", 1, kIdsOfAWorld);
+    const ConfigRow* stage =
+        request.world.table("gameLevels_config").find(kFirstId + kIdsOfAWorld * worldId + levelId - 1);
     require(stage != nullptr);
     return *stage;
 }

@@ -72,8 +72,10 @@ void recordClear(Player& player, const ConfigRow& stage, int difficulty) {
     if (id == campaign.heroProcess) ++campaign.heroProcess;
     if (id > kEliteStages || difficulty <= starsOf(player, stage)) return;
 
-    const int worldId = static_cast<int>(stage.integer("worldId")), levelId = static_cast<int>(stage.integer("levelId"));
-    std::erase_if(campaign.stars, [=](const StageStars& old) { return old.worldId == worldId && old.levelId == levelId; });
+    const int worldId = static_cast<int>(stage.integer("worldId")),
+              levelId = static_cast<int>(stage.integer("levelId"));
+    std::erase_if(campaign.stars,
+                  [=](const StageStars& old) { return old.worldId == worldId && old.levelId == levelId; });
     campaign.stars.push_back({worldId, levelId, difficulty});
     if (stage.integer("isLast") == 1) campaign.process = std::max(campaign.process, worldId + 1);
 }
@@ -118,6 +120,18 @@ void claim(Request& request) {
     grant(player, std::exchange(player.slots["unclaimed"], {}).text());
 }
 
+// The veteran stands in the middle of a world: the earlier ones are cleared on every tier.
+void seedVeteran(World& world, Player& player) {
+    constexpr int kWorld = 12, kStagesCleared = 4, kElitesCleared = 3;
+    for (const ConfigRow& stage : world.table("gameLevels_config").rows()) {
+        const std::int64_t worldId = stage.integer("worldId");
+        if (stage.integer("id") > kEliteStages || worldId < 1 || worldId > kWorld) continue;
+        if (worldId < kWorld) recordClear(player, stage, static_cast<int>(stage.integer("difficulty")));
+        if (worldId == kWorld && stage.integer("levelId") <= kStagesCleared) recordClear(player, stage, 1);
+    }
+    player.campaign.heroProcess += kElitesCleared;
+}
+
 }  // namespace
 
 void addCampaignArea(Registry& registry) {
@@ -128,6 +142,7 @@ void addCampaignArea(Registry& registry) {
     registry.route(endpoint::updateHeroWroldProcess, fightWave);
     registry.route(endpoint::updateSpecialWroldProcess, fightWave);
     registry.route(endpoint::getNormalWorldReward, claim);
+    registry.onVeteran(seedVeteran);
 }
 
 }  // namespace vesk::sandbox

@@ -121,7 +121,8 @@ private:
             };
             Layout& arrow = show(skill_.projectile, caster_.position(), false);
             arrow.setRotation(90 - std::atan2(way.y, way.x) * kDegreesPerRadian);
-            arrow.run(act::sequence({act::moveBy(kFlightSeconds, way), act::hide(), act::call(arrive), act::call(hold())}));
+            arrow.run(
+                act::sequence({act::moveBy(kFlightSeconds, way), act::hide(), act::call(arrive), act::call(hold())}));
         }
     }
 

@@ -1,8 +1,8 @@
 // The hit choreography of one action: area animations, projectiles, and each hit at its moment.
 #pragma once
 
-#include "screens/battle/Skill.h"
 #include "engine/Node.h"
+#include "screens/battle/Skill.h"
 
 namespace vesk {
 

@@ -110,10 +110,11 @@ private:
     void showRewardItems(const std::vector<IdCount>& rewards) {
         constexpr double kStaggerSeconds = 10.0 / 60, kPopSeconds = 0.3;
         show("noRewards", rewards.empty());
-        const RewardLook look{.abbreviate = true, .centred = true, .priority = kMenuPriority - 1, .detailParent = root_};
+        const RewardLook look{
+            .abbreviate = true, .centred = true, .priority = kMenuPriority - 1, .detailParent = root_};
         ScrollView& grid = showRewardGrid(node("scrollParent"), rewards, look);
         grid.setTouchPriority(kMenuPriority - 2);
-        for (double wait = kSettledSeconds; Node* cell : grid.content().children()) {
+        for (double wait = kSettledSeconds; Node * cell : grid.content().children()) {
             wait += kStaggerSeconds;
             cell->setScale(0).run(act::sequence({act::delay(wait), act::scaleTo(kPopSeconds, 1).eased(Ease::BackOut)}));
         }

@@ -10,7 +10,7 @@
 namespace vesk::battle {
 namespace {
 
-constexpr int kMarkZ = 80, kAnimationZ = 100;                                        // on the card
+constexpr int kMarkZ = 80, kAnimationZ = 100;                                           // on the card
 constexpr int kBlockZ = 200, kNoticeZ = 10000, kWordZ = 30000, kDamageNumberZ = 50000;  // on the field
 
 constexpr int kRageForAttack = 2, kFullRage = 4;
@@ -227,7 +227,8 @@ void BattleRole::showLostStatuses() {
     for (const std::int64_t statusId : std::exchange(statusesOff_, {})) {
         const ConfigRow* row = statusRow(statusId);
         if (!row) continue;
-        if (const auto active = std::ranges::find(statuses_, statusId); active != statuses_.end()) statuses_.erase(active);
+        if (const auto active = std::ranges::find(statuses_, statusId); active != statuses_.end())
+            statuses_.erase(active);
         throwOnField("battle/war_text/war_text_status", kNoticeZ).setText("text", "失去状态:" + row->text("name"));
     }
     layout_.emptied("effects");

@@ -27,7 +27,11 @@ BattleStage::BattleStage(bool hasControls)
     : ground_(add()), map_(ground_.add()), field_(ground_.add<BattleField>()), ui_(add<View>("battle/ui_war_01")) {
     setName("battleRoot");
     map_.setName("map").setPosition(kMapHome).setScale(kMapScale).setZ(-2);
-    ground_.add<Sprite>("battle/shade").setPosition(windowSize().centre()).setSize(windowSize()).setScale(1.06f).setZ(-1);
+    ground_.add<Sprite>("battle/shade")
+        .setPosition(windowSize().centre())
+        .setSize(windowSize())
+        .setScale(1.06f)
+        .setZ(-1);
     ui_.setZ(kUiZ);
 
     for (int speed = 1; speed <= kTopSpeed; ++speed) {
@@ -36,7 +40,9 @@ BattleStage::BattleStage(bool hasControls)
     ui_.onTap("jumpBtn", [this] { askForSkip(); }).setVisible(hasControls);
 
     // Not before it enters: the battle that it replaces resets the time scale as it leaves.
-    onEnter([this, hasControls] { hasControls ? setSpeed(keptSpeed()) : director().scheduler().setTimeScale(keptSpeed()); });
+    onEnter([this, hasControls] {
+        hasControls ? setSpeed(keptSpeed()) : director().scheduler().setTimeScale(keptSpeed());
+    });
     onExit(resetTimeScale);
 }
 

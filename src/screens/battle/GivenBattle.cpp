@@ -29,8 +29,8 @@ public:
 private:
     void addCard(const ReplayCard& card, const GivenBattle& battle) {
         const bool isEnemy = slot::isEnemy(card.id);
-        BattleRole* role = field().addCard(
-            card, {.playerName = isEnemy ? battle.enemyName : global().playerInfo.name, .full = card.tid == kMoneyTree});
+        BattleRole* role = field().addCard(card, {.playerName = isEnemy ? battle.enemyName : global().playerInfo.name,
+                                                  .full = card.tid == kMoneyTree});
         if (!role || !isEnemy || !battle.onDamage) return;
         role->damageCallFunc = [this, onDamage = battle.onDamage](std::int64_t value, Node& node) {
             onDamage(value, node, player_->turnNum());

@@ -74,8 +74,9 @@ private:
 void startPrologue() {
     tutorial::moveTo({1, 1});
     playMusic("music3.mp3");
-    battle::tellStory("battle/Text_Anim",
-                      [] { switchScene(scene::kPrologue, [](Node& parent) { parent.add<battle::PrologueBattle>(); }); });
+    battle::tellStory("battle/Text_Anim", [] {
+        switchScene(scene::kPrologue, [](Node& parent) { parent.add<battle::PrologueBattle>(); });
+    });
 }
 
 }  // namespace vesk

@@ -52,20 +52,22 @@ private:
     void playAgain() {
         setVisible(false);
         battleSceneInitAdv(*parent(), battleOf(handoff_, bound([this](Node&) {
-            endFight(handoff_.fight.replay.win);
-            setVisible(true);
-        })));
+                                                   endFight(handoff_.fight.replay.win);
+                                                   setVisible(true);
+                                               })));
     }
 };
 
 class PvpLossPanel : public PvpPanel {
 public:
-    explicit PvpLossPanel(const PvpBattleHandoff& handoff) : PvpPanel("battle/war_Settlement_04", "replayBtn", handoff) {
+    explicit PvpLossPanel(const PvpBattleHandoff& handoff)
+        : PvpPanel("battle/war_Settlement_04", "replayBtn", handoff) {
         setZ(kResultZ);
         whatToDo(*this);
         const std::int64_t opponentId = handoff.fight.opponentId;
-        onTap("checkTeamBtn", [this, opponentId] { showPlayerLineup(*parent()->parent(), opponentId); })
-            .setEnabled(opponentId != 0);
+        onTap("checkTeamBtn", [this, opponentId] {
+            showPlayerLineup(*parent()->parent(), opponentId);
+        }).setEnabled(opponentId != 0);
     }
 };
 

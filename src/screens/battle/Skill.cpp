@@ -35,7 +35,8 @@ SkillHit readHit(const ConfigRow& row, std::size_t index) {
     const auto entry = [&](std::string_view column) { return piece(row.text(column), ";", index); };
     SkillHit hit;
     hit.gap = parseNumber(entry("beAttackedTimeGap")).value_or(0);
-    hit.reaction = timelineNumber(parseInteger(entry("beAttackedActions")).value_or(0) - kReactionCodeBase, hit.reaction);
+    hit.reaction =
+        timelineNumber(parseInteger(entry("beAttackedActions")).value_or(0) - kReactionCodeBase, hit.reaction);
     hit.share = parseNumber(piece(entry("skillHpDecType"), "|", 1)).value_or(100) / 100;
     hit.animation = animationLayout(entry("skillEnermyAction"));
     hit.shakes = entry("skillShake") == "1";

@@ -123,8 +123,9 @@ void WaveBattle::rideOn(double seconds) {
         cart.removeFromParent();
         showOwnCards();
     };
-    map().run(act::sequence({act::moveBy(seconds, scroll), act::call(arrive),
-                             act::delay(outlineIds_.empty() ? 0 : kOutlineSeconds), act::call([this] { announce(); })}));
+    map().run(
+        act::sequence({act::moveBy(seconds, scroll), act::call(arrive),
+                       act::delay(outlineIds_.empty() ? 0 : kOutlineSeconds), act::call([this] { announce(); })}));
 }
 
 void WaveBattle::ambush(double fogSeconds) {

@@ -3,5 +3,6 @@
 namespace vesk {
 
 void campSceneInit(Node&) {}
+void showPlayerLineup(Node&, std::int64_t) {}
 
 }  // namespace vesk

@@ -8,4 +8,6 @@ namespace vesk {
 void mapSelectSceneInit(Node& parent);
 void mapDetailSceneInit(Node& parent);
 
+void showSharePanel(Node& parent);
+
 }  // namespace vesk

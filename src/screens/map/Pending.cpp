@@ -4,5 +4,6 @@ namespace vesk {
 
 void mapSelectSceneInit(Node&) {}
 void mapDetailSceneInit(Node&) {}
+void showSharePanel(Node&) {}
 
 }  // namespace vesk
