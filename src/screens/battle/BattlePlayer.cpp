@@ -1,5 +1,8 @@
 #include "screens/battle/BattlePlayer.h"
 
+#include <set>
+
+#include "base/Text.h"
 #include "data/Tables.h"
 #include "engine/Assets.h"
 #include "screens/battle/AttackEffect.h"
@@ -172,7 +175,10 @@ void BattlePlayer::attack() {
 
 void BattlePlayer::showTotalDamage() {
     for (BattleRole* card : field_.allCards()) card->criticle = false;
-    if (skill_.showsTotalDamage) stage_.showTotalDamage(BattleReplay{{}, {{*action_}}}.totalDamage(), hold());
+    if (!skill_.showsTotalDamage) return;
+    double total = 0;
+    forEffects(Damage, [&total](BattleRole&, std::int64_t value) { total += static_cast<double>(value); });
+    stage_.showTotalDamage(numberText(total), hold());
 }
 
 void BattlePlayer::showStatuses() {

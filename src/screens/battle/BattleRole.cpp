@@ -16,7 +16,7 @@ constexpr int kBlockZ = 200, kNoticeZ = 10000, kWordZ = 30000, kDamageNumberZ = 
 constexpr int kRageForAttack = 2, kFullRage = 4;
 constexpr double kHpRunSeconds = 0.1, kHpTrailSeconds = 0.6, kStatusSeconds = 1.5;
 constexpr float kFeetDrop = 80 * kArtScale, kScatter = 30 * kArtScale, kTickRise = 90 * kArtScale;
-constexpr float kFullFigureRise = 36, kCriticalScale = 1.25f;
+constexpr float kFullFigureRise = 62, kCriticalScale = 1.25f;
 
 // Shares of a whole number may add up to a hair below it.
 std::int64_t floored(double value) {
@@ -66,7 +66,7 @@ void BattleRole::setTemplateId() {
     layout_.sprite("backGround").setPicture(cardFrameOf(star));
     layout_.sprite("rolePng").setPicture(row->text("pic") + (look_.full ? "" : "_zd"));
     if (look_.full) {
-        for (const auto* part : {"shadow", "backGround", "angry", "hp", "nameText"}) layout_.hide(part);
+        for (const auto* part : {"shadow", "backGround", "angry", "hp"}) layout_.hide(part);
         layout_.node("rolePng").setPosition(0, kFullFigureRise);
     }
 

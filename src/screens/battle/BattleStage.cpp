@@ -82,10 +82,10 @@ void BattleStage::showWaveBanner(const std::string& name, std::size_t wave, std:
     banner.play("Default Timeline");
 }
 
-void BattleStage::showTotalDamage(std::int64_t total, Callback done) {
+void BattleStage::showTotalDamage(const std::string& total, Callback done) {
     Layout& banner = add<Layout>("battle/war_zongshanghai").removeWhenDone(std::move(done));
     banner.setPosition(windowSize().centre()).setZ(kTotalDamageZ);
-    banner.setText("total", std::to_string(total));
+    banner.setText("total", total);
     banner.play("Default Timeline");
 }
 

@@ -25,7 +25,7 @@ public:
     Layout& changeMap(std::string_view layout);
     void showTurn(int turn);
     void showWaveBanner(const std::string& name, std::size_t wave, std::size_t waves, Callback done);
-    void showTotalDamage(std::int64_t total, Callback done);
+    void showTotalDamage(const std::string& total, Callback done);
 
     // Asked at every press of the skip button.
     std::function<bool()> mayJump;
