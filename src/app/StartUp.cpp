@@ -76,7 +76,11 @@ void connectToolkit(Hooks& hooks) {
 
 void connectLoginRoad([[maybe_unused]] Hooks& hooks) {}
 
-void connectDetailPopups([[maybe_unused]] Hooks& hooks) {}
+void connectDetailPopups(Hooks& hooks) {
+    hooks.showEquipDetail = [](Node& parent, Tid tid) { showEquipInfo(parent, tid); };
+    hooks.showTreasureDetail = [](Node& parent, Tid tid) { showTreasuresInfo(parent, tid); };
+    hooks.showItemDetail = [](Node& parent, Tid tid) { showItemInfo(parent, tid); };
+}
 
 void initGlobalData(Client& client) {
     client.director.onTimelineSound = playSound;

@@ -1,11 +1,18 @@
 // Treasures: their details, strengthening and refining.
 #pragma once
 
-#include "engine/Node.h"
+#include "screens/equip/Equipment.h"
 
 namespace vesk {
 
 void TreasuresStrengthenSceneInit(Node& parent);
 void treasuresRankSceneInit(Node& parent);
+
+// The details of an owned treasure, or without an id of the template. With `campCallBack` the popup is in lineup mode,
+// and reports Replace and TakeOff. `callback` runs once the popup has closed.
+void showTreasuresInfo(Node& parent, Tid tid, InstanceId id = kNoId, WornCallback campCallBack = {},
+                       Callback callback = {});
+// Another player's treasure, without buttons. The popup keeps no reference to `owner`.
+void showTreasuresInfo(Node& parent, const PlayerState& owner, InstanceId id);
 
 }  // namespace vesk

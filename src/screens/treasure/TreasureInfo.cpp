@@ -1,0 +1,137 @@
+// The treasure detail popup.
+#include <utility>
+
+#include "engine/ScrollView.h"
+#include "screens/treasure/Treasures.h"
+#include "ui/DetailPopup.h"
+#include "ui/Icons.h"
+#include "ui/Tutorial.h"
+
+namespace vesk {
+namespace {
+
+constexpr Color kUnlocked{115, 253, 253};
+constexpr std::array<const char*, 2> kUnlockHints{"(20级解锁)", "(40级解锁)"};
+constexpr int kLowestGrowingTalent = 4;
+constexpr float kBondPitch = 50, kBondHeading = 22;
+
+class TreasureInfo : public DetailPopup {
+public:
+    TreasureInfo(Node& host, const Treasure& treasure, Callback closed = {})
+        : DetailPopup(host, "treasure/ui_tc_baowu_01", treasure), closed_(std::move(closed)) {
+        setText("level", "Lv." + std::to_string(treasure.getLevel()));
+        for (int rank = 1; rank <= std::min(treasure.getRank(), kMaxTreasureRank); ++rank) {
+            layout("rank" + std::to_string(rank)).play("01");
+        }
+        showAttributes(treasure);
+        showBonds(treasure);
+    }
+
+    void offerLineupOptions(const WornCallback& choose) {
+        offer("genghuan", [choose] { choose(WornOption::Replace); });
+        offer("xiexia", [choose] { choose(WornOption::TakeOff); });
+    }
+
+    void offerGrowth(const Treasure& treasure, bool isCamp) {
+        const auto markWayBack = [isCamp] {
+            if (isCamp) {
+                global().backScene = "CampScene";
+            } else {
+                global().sellType = "BagSceneTreasures";
+            }
+        };
+        offer("qianghua", [this, treasure, markWayBack] {
+            const bool isEssence = treasure.getType() == WearSlot::Essence;
+            if (isEssence || treasure.getTalent() < kLowestGrowingTalent) return toast("此宝物无法强化");
+            global().selectedTreasuresId = treasure.getId();
+            markWayBack();
+            switchScene(scene::kTreasureStrengthen);
+        });
+        offer("jinglian", [this, treasure, markWayBack] {
+            markWayBack();
+            if (!treasure.isRankable()) return toast("该宝物无法进阶");
+            global().selectedTreasuresId = treasure.getId();
+            switchScene(scene::kTreasureRefine);
+        });
+    }
+
+    void close() override {
+        clearHelpResource();
+        DetailPopup::close();
+        if (closed_) std::exchange(closed_, {})();
+    }
+
+private:
+    void opened() override {
+        if (!tutorial::at({8, 9})) return;
+        clearHelpResource();
+        tutorial::advance();
+    }
+
+    void showAttributes(const Treasure& treasure) {
+        int place = 0;
+        for (const std::string& text : treasure.getAttribute()) {
+            if (Label* line = find<Label>("shuxing" + std::to_string(++place))) line->setText(text);
+        }
+        setText("jinglianshuxing", treasure.getRankAttribute());
+
+        const auto texts = treasure.getLockAttribute();
+        const auto unlocked = treasure.getLockAttributeFlag();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            Label& line = label("jiesuoshuxing" + std::to_string(i + 1));
+            if (unlocked[i]) {
+                line.setText(texts[i]).setColor(kUnlocked);
+            } else if (!texts[i].empty()) {
+                line.setText(texts[i] + kUnlockHints[i]);
+            }
+        }
+    }
+
+    // The rows stack up from the bottom of the scroll area, and push the rest up.
+    void showBonds(const Treasure& treasure) {
+        const std::vector<TreasureBond> bonds = treasure.getJiBan();
+        show("jibanParent", !bonds.empty());
+        if (bonds.empty()) return;
+
+        float height = 0;
+        for (const TreasureBond& bond : bonds) {
+            Layout& row = node("jibanParent").add<Layout>("treasure/ui_tc_baowu_04");
+            row.setPosition(0, height);
+            row.setText("heroName", bond.roleName);
+            row.setText("bondName", bond.bondName);
+            row.setText("bonus", "装备" + treasure.getName() + bond.bonus);
+            showIcon(row.node("head"), bond.roleTid);
+            height += kBondPitch;
+        }
+        node("jibanNode").setPosition(0, height);
+        height += kBondHeading;
+        node("upperNode").setPosition(0, height);
+
+        ScrollView& scroll = scrollView("scroll");
+        scroll.setContentLength(scroll.contentLength() + height);
+        scroll.setOffset(scroll.startOffset());
+    }
+
+    Callback closed_;
+};
+
+}  // namespace
+
+void showTreasuresInfo(Node& parent, Tid tid, InstanceId id, WornCallback campCallBack, Callback callback) {
+    const bool isOwned = id != kNoId;
+    if (!isOwned && tid == 0) return;
+    const std::optional<Treasure> treasure =
+        isOwned ? global().playerTreasuresInfo.getTreasureById(id) : Treasure(global(), tid);
+    if (!treasure) return;
+
+    TreasureInfo& popup = parent.add<TreasureInfo>(parent, *treasure, std::move(callback));
+    if (campCallBack) popup.offerLineupOptions(campCallBack);
+    if (isOwned) popup.offerGrowth(*treasure, campCallBack != nullptr);
+}
+
+void showTreasuresInfo(Node& parent, const PlayerState& owner, InstanceId id) {
+    if (const auto treasure = owner.playerTreasuresInfo.getTreasureById(id))
+        parent.add<TreasureInfo>(parent, *treasure);
+}
+
+}  // namespace vesk
