@@ -3,7 +3,5 @@
 namespace vesk {
 
 void EquipSceneInit(Node&) {}
-void EquipStrengthenSceneInit(Node&) {}
-void EquipRefineSceneInit(Node&) {}
 
 }  // namespace vesk

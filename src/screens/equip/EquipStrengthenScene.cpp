@@ -1,0 +1,145 @@
+// Strengthening equipment. The reply's steps are played one by one, and its state is merged after the last.
+#include <deque>
+#include <utility>
+
+#include "base/Text.h"
+#include "screens/equip/Equipment.h"
+#include "screens/equip/GrowthScreen.h"
+#include "ui/Bars.h"
+#include "ui/Effects.h"
+#include "ui/Format.h"
+#include "ui/Icons.h"
+#include "ui/Tutorial.h"
+
+namespace vesk {
+namespace {
+
+constexpr HandleKey kStrengthen{13001};
+constexpr int kTopLevel = 169, kLargestGain = 5, kStatRows = 2;
+
+int levelCap() {
+    return 2 * global().playerInfo.getLevel();
+}
+
+class EquipStrengthenScene : public Screen {
+public:
+    EquipStrengthenScene() : Screen("equip/ui_p1001") {
+        onTap("qianghua", [this] { strengthen(endpoint::updateLevel1); });
+        onTap("zidongqianghua", [this] {
+            tutorial::spotlightAt({7, 6}, *this, button("backBtn"));
+            if (strengthen(endpoint::updateLevel2)) enableButtons(false);
+        });
+        onTap(
+            "backBtn", [this] { goBack(); }, sound::kClose);
+        onExit([this] { mergePending(); });
+        refreshData();
+
+        createLayer(*this);
+        play("in", [this] {
+            clearLayer(*this);
+            tutorial::spotlightAt({7, 5}, *this, button("zidongqianghua"));
+        });
+    }
+
+private:
+    // True when the request went out.
+    bool strengthen(std::string_view path) {
+        const std::optional<Equip> equip = selectedEquip();
+        if (!equip) return false;
+        if (equip->getLevel() >= kTopLevel) return refuse("装备已经到最大等级");
+        if (equip->getLevel() >= levelCap()) return refuse("装备已强化到当前最大等级");
+        if (equip->getLevelMoney() > global().playerInfo.money) return refuse("银币不够");
+        request(*this, path, Query{{"id", equip->getId()}}, kStrengthen,
+                [this](const ReplyEnvelope& reply) { strengthened(reply.data); },
+                {.failed = [this] { enableButtons(true); }});
+        return true;
+    }
+
+    bool refuse(const std::string& reason) {
+        autoDialog(*this, reason);
+        return false;
+    }
+
+    void strengthened(const Json& data) {
+        mergePending();  // an earlier reply may still be playing
+        pending_ = data;
+        gains_.clear();
+        for (const Json& gain : data["levels"].items()) gains_.push_back(gain.smallInteger());
+        playNextStep();
+    }
+
+    void playNextStep() {
+        const std::optional<Equip> equip = selectedEquip();
+        const int gain = gains_.empty() ? 0 : gains_.front();
+        if (!equip || gain < 1 || gain > kLargestGain) return endChain();
+        gains_.pop_front();
+
+        global().playerInfo.money -= equip->getLevelMoney();
+        global().playerEquipInfo.setLevel(equip->getId(), equip->getLevel() + gain);
+        TopInit();
+        refreshData();
+        playSound("qianghua.mp3");
+        playSound("qianghuachenggong.mp3");
+        layout("langtou").play("01");
+        setText("gain", "等级 +" + std::to_string(gain));
+        play("start0" + std::to_string(gain), [this] { playNextStep(); });
+    }
+
+    void endChain() {
+        gains_.clear();
+        mergePending();
+        refreshData();
+        enableButtons(true);
+    }
+
+    void mergePending() {
+        if (!pending_.present()) return;
+        global().setGlobalData(std::exchange(pending_, {}));
+        TopInit();
+    }
+
+    void goBack() {
+        endChain();
+        leaveEquipGrowth();
+    }
+
+    void enableButtons(bool enabled) {
+        button("qianghua").setEnabled(enabled);
+        button("zidongqianghua").setEnabled(enabled);
+    }
+
+    void refreshData() {
+        const std::optional<Equip> equip = selectedEquip();
+        if (!equip) return;
+        showName(label("equipname"), equip->getTid());
+        showStars(node("stars"), equip->getStar(), {.anchor = {0.5f, 0.5f}});
+        showBody(node("iconNode"), equip->getTid());
+        setText("talent", "品级: " + std::to_string(equip->getTalent()));
+        setText("equiplevel", "Lv." + outOf(equip->getLevel(), levelCap()));
+        setText("equipmoney", std::to_string(equip->getLevelMoney()));
+        setText("nowLevel", "Lv." + std::to_string(equip->getLevel()));
+        setText("nextLevel", "Lv." + std::to_string(equip->getLevel() + 1));
+
+        std::vector<EquipStatRow> rows = equip->getAlladd();
+        std::erase_if(rows, [](const EquipStatRow& row) { return row.grow <= 0; });
+        for (int i = 0; i < kStatRows; ++i) {
+            const std::string number = std::to_string(i + 1);
+            show("node" + number, i < std::ssize(rows));
+            if (i >= std::ssize(rows)) continue;
+            setText("name" + number, rows[i].label);
+            setText("now" + number, "+" + numberText(rows[i].total));
+            setText("next" + number, "+" + numberText(rows[i].total + rows[i].grow));
+        }
+    }
+
+    Json pending_;           // the last reply's data, until it is merged
+    std::deque<int> gains_;  // of the steps still to play
+};
+
+}  // namespace
+
+void EquipStrengthenSceneInit(Node& parent) {
+    parent.add<EquipStrengthenScene>();
+}
+
+}  // namespace vesk
