@@ -1,4 +1,5 @@
 // Normal, elite and special stages, sweeps, star chests and the money tree.
+#include "data/MoneyTree.h"
 #include "sandbox/Areas.h"
 #include "sandbox/Fight.h"
 #include "sandbox/Stages.h"
@@ -120,6 +121,62 @@ void claim(Request& request) {
     grant(player, std::exchange(player.slots["unclaimed"], {}).text());
 }
 
+// Up to ten clears of a cleared tier at once, paid on the spot; then no sweep for an hour.
+void sweep(Request& request) {
+    constexpr int kFromLevel = 25, kMostFights = 10;
+    constexpr std::int64_t kPauseSeconds = 3600 - 2;  // the client's countdown ends a little early
+    Player& player = request.player();
+    const ConfigRow& stage = normalStage(request);
+    const int difficulty = request.integer("difficulty", 1, kHardest), count = request.integer("count", 1, kMostFights);
+    const bool isRested = request.world.now() / 1000 >= player.campaign.lastComboTime / 1000 + kPauseSeconds;
+    const bool isOpen = player.level >= kFromLevel && difficulty <= starsOf(player, stage);
+    requireOrRefuse(isOpen && isRested && canAfford(player, stage, count), "msg");
+
+    Json results = Json::array();
+    for (int i = 0; i < count; ++i) {
+        const StageSpoils spoils = rollSpoils(request.world, stage, difficulty);
+        chargeFight(player, stage);
+        grant(player, goodsOf(spoils));
+        addExp(request.world, player, spoils.exp * player.level);
+        Json result = spoils.toJson();
+        results.push(spoils.bonus.empty() ? result.set("bonus", "0*0") : result);
+    }
+    player.campaign.lastComboTime = request.world.now();
+    request.set("pveRewards", std::move(results));
+}
+
+void openStarChest(Request& request) {
+    Player& player = request.player();
+    const ConfigRow& chest = request.row("normalWorldRewards_config", "id");
+    int stars = 0;
+    for (const StageStars& stage : player.campaign.stars) {
+        if (stage.worldId == chest.integer("worldId")) stars += stage.count;
+    }
+    require(stars >= chest.integer("star") && ++player.worldRewards[chest.integer("id")] == 1);
+    grant(player, chest.text("reward"));
+}
+
+// Five turns against a tree that neither strikes back nor falls.
+void shakeMoneyTree(Request& request) {
+    constexpr int kTurns = 5;
+    constexpr std::int64_t kTreeHp = 99'999'999;
+    Player& player = request.player();
+    const Tables& tables = request.world.tables();
+    const ConfigRow& stage = tables["gameLevels_config"].at(kMoneyTree);
+    requireOrRefuse(hasLevelFor(request.world, player, kMoneyTree) && canAfford(player, stage), "mag");
+
+    const ConfigRow& group = tables["gameTroopGroups_config"].at(parseIdList(stage.text("troop")).at(0));
+    Side tree = troopSide(tables, group.integer("enemy"));
+    tree.at(0).passive = true;
+    tree.at(0).hp = kTreeHp;
+    const BattleReplay replay =
+        fight(tables, request.world.random(), lineupSide(tables, player), tree, {.maxTurns = kTurns});
+    const StageSpoils spoils{.money = getHpMoney(tables, replay.totalDamage())};
+    chargeFight(player, stage);
+    leaveToClaim(player, goodsOf(spoils));
+    request.set("replay", replay.toJson()).set("pveReward", spoils.toJson());
+}
+
 // The veteran stands in the middle of a world: the earlier ones are cleared on every tier.
 void seedVeteran(World& world, Player& player) {
     constexpr int kWorld = 12, kStagesCleared = 4, kElitesCleared = 3;
@@ -142,6 +199,9 @@ void addCampaignArea(Registry& registry) {
     registry.route(endpoint::updateHeroWroldProcess, fightWave);
     registry.route(endpoint::updateSpecialWroldProcess, fightWave);
     registry.route(endpoint::getNormalWorldReward, claim);
+    registry.route(endpoint::updateNormalWroldProcessCombo, sweep);
+    registry.route(endpoint::getNormalWorldReward2, openStarChest);
+    registry.route(endpoint::insertMoneyLevel, shakeMoneyTree);
     registry.onVeteran(seedVeteran);
 }
 

@@ -4,6 +4,5 @@ namespace vesk {
 
 void mapSelectSceneInit(Node&) {}
 void mapDetailSceneInit(Node&) {}
-void showSharePanel(Node&) {}
 
 }  // namespace vesk
