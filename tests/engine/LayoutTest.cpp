@@ -1,0 +1,111 @@
+#include "EngineFixture.h"
+#include "base/Error.h"
+#include "base/Files.h"
+#include "engine/Assets.h"
+
+namespace vesk {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using Layouts = EngineFixture;
+using Labels = EngineFixture;
+
+constexpr const char* kAnimated = R"(
+    <layout>
+      <node name="card" at="10,0"/>
+      <timeline name="hit"><track node="card" dx="0:0 0.25:40 0.5:0"/></timeline>
+      <timeline name="empty"/>
+      <timeline name="idle" loop="true"><track node="card" dy="0:0 1:60"/></timeline>
+    </layout>)";
+
+TEST_F(Layouts, ResolveSharesStylesIncludesAndInheritedPriorities) {
+    engine.layouts().define("theme", R"(<theme><color name="gold" value="#e3c27a"/><style name="label" font="9"/>
+                                        <style name="big" font="20" color="gold"/></theme>)");
+    engine.layouts().define("frame",
+                            R"(<layout params="title=无题"><label name="title" style="big" text="$title"/></layout>)");
+    const Layout& layout = addLayout(R"(
+        <layout size="100%,100%" priority="-256">
+          <include layout="frame" title="提示" size="200,100%-80"><button name="ok" at="50%+5,100%"/></include>
+        </layout>)");
+    EXPECT_EQ(layout.label("title").text(), "提示");
+    EXPECT_EQ(layout.label("title").size().width, 40);
+    EXPECT_EQ(layout.label("title").color(), (Color{0xe3, 0xc2, 0x7a}));
+    EXPECT_EQ(layout.button("ok").position(), (Vec2{105, 400}));
+    EXPECT_EQ(layout.button("ok").touchPriority(), -256);
+}
+
+TEST_F(Layouts, EveryFaultNamesTheFileAndTheThing) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"<layout>\n<node></layout>", "line 2"},
+        {R"(<layout><sprite picture="nowhere"/></layout>)", "nowhere"},
+        {R"(<layout><node colour="#ffffff"/></layout>)", "colour"},
+        {R"(<layout><node style="grand"/></layout>)", "grand"},
+        {R"(<layout><include layout="sample"/></layout>)", "includes itself"},
+        {R"(<layout><timeline name="a"><track node="ghost" x="0:1"/></timeline></layout>)", "ghost"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { addLayout(fault.first); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("sample"), HasSubstr(fault.second))));
+    }
+    Layout& layout = addLayout(kAnimated);
+    EXPECT_THAT([&] { layout.node("absent"); }, ThrowsMessage<Error>(HasSubstr("absent")));
+    EXPECT_THAT([&] { layout.play("absent"); }, ThrowsMessage<Error>(HasSubstr("absent")));
+    EXPECT_EQ(layout.find("absent"), nullptr);
+}
+
+TEST_F(Layouts, ATimelineReportsLaterByNameUnlessItLoopsOrIsReplaced) {
+    Layout& layout = addLayout(kAnimated);
+    Layout& twin = scene().add<Layout>("sample.xml");
+    layout.onTimelineEnd([this](const std::string& name) { events.push_back(name); });
+
+    layout.play("hit", note("replaced"));
+    frames(15);
+    EXPECT_NEAR(layout.node("card").position().x, 50, 0.01);
+    EXPECT_EQ(twin.node("card").position().x, 10);
+    layout.play("empty", note("done"));
+    EXPECT_EQ(layout.node("card").position().x, 10);
+    EXPECT_THAT(events, IsEmpty());
+    frames(60);
+    EXPECT_THAT(takeEvents(), ElementsAre("done", "empty"));
+
+    layout.play("idle");
+    frames(90);
+    EXPECT_NEAR(layout.node("card").position().y, 30, 0.01);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Layouts, PicturesStayInsideTheAssetFolderAndOutliveTheCache) {
+    using namespace std::string_literals;
+    const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x64\0\0\0\x32"s;
+    writeFileAtomically(engine.assets().folder() + "/art/coin.png", png);
+    writeFileAtomically(engine.assets().folder() + "/secret.png", png);
+    EXPECT_FALSE(engine.assets().hasPicture("../secret"));
+
+    EXPECT_EQ(scene().add<Sprite>("coin.png").size(), (Size{100 * kArtScale, 50 * kArtScale}));
+    engine.assets().emptyPictureCache();
+    engine.draw();
+    EXPECT_EQ(renderer.vertices.size(), 4);
+}
+
+TEST_F(Labels, WrapWithoutStartingALineWithClosingPunctuation) {
+    EXPECT_THAT(wrapText("山高水长，启程。", 10, 40), ElementsAre("山高水", "长，启", "程。"));
+    EXPECT_THAT(wrapText("  甲\n\n乙 ", 10, 40), ElementsAre("  甲", "", "乙 "));
+    EXPECT_THAT(wrapText("得银12345两", 10, 40), ElementsAre("得银", "12345两"));
+    EXPECT_THAT(wrapText("山水", 10, 3), ElementsAre("山", "水"));
+}
+
+TEST_F(Labels, AnUnchangedLabelIsRasterisedOnce) {
+    Label& label = scene().add<Label>("镖局");
+    for (int frame = 0; frame < 5; ++frame) {
+        label.setText("镖局").setColor({9, 9, 9}).setPosition(50.f + frame, 50);
+        engine.draw();
+    }
+    EXPECT_EQ(renderer.textsRendered, 1);
+}
+
+}  // namespace
+}  // namespace vesk
