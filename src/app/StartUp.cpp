@@ -17,6 +17,7 @@
 #include "screens/mail/Mail.h"
 #include "screens/map/Map.h"
 #include "screens/panels/GlobalUI.h"
+#include "screens/panels/Notices.h"
 #include "screens/pvp/Pvp.h"
 #include "screens/shop/Shop.h"
 #include "screens/tower/Tower.h"
@@ -74,7 +75,15 @@ void connectToolkit(Hooks& hooks) {
     hooks.showPlayerInfo = showPlayerInfo;
 }
 
-void connectLoginRoad([[maybe_unused]] Hooks& hooks) {}
+void connectLoginRoad(Hooks& hooks) {
+    hooks.showDropped = showDropped;
+    hooks.showReload = showReload;
+    hooks.showCloseAPP = [] { showCloseAPP(); };
+    hooks.userlogin = userlogin;
+    hooks.setServer = setServer;
+    hooks.authResponse = authResponse;
+    hooks.regResponse = regResponse;
+}
 
 void connectDetailPopups(Hooks& hooks) {
     hooks.showEquipDetail = [](Node& parent, Tid tid) { showEquipInfo(parent, tid); };

@@ -1,0 +1,103 @@
+// The login scene: it fetches the server list, shows the chosen server and starts the game login.
+#include "net/Services.h"
+#include "screens/login/Login.h"
+#include "screens/login/LoginRoad.h"
+
+namespace vesk {
+namespace {
+
+using login::road;
+
+struct ServerStatus {
+    const char* word;
+    Color color, outline;
+    const char* refusal;  // null for a server that lets players in
+};
+
+ServerStatus statusOf(const Json& server) {
+    constexpr int kMaintenance = 5, kNotOpen = 6;
+    constexpr Color kPaper{243, 233, 210};
+    switch (server["status"].smallInteger()) {
+        case kMaintenance: return {"维护", {255, 128, 0}, kBlack, "此服务器当前正在维护"};
+        case kNotOpen: return {"停服", kBlack, kPaper, "此服务器尚未开启"};
+        default: return {"正常", {0, 255, 0}, kBlack, nullptr};
+    }
+}
+
+void channelUserChanged(const std::string& userId, const std::string& userName, const std::string& token) {
+    const bool loggedOut = userId == "logOut";
+    global().token = loggedOut ? "" : token;
+    if (!loggedOut) global().username = userName;
+    if (road().scene) road().scene->setText("sdkttf", loggedOut ? "" : "欢迎用户:" + userName);
+}
+
+class LoginScene : public Screen {
+public:
+    LoginScene() : Screen("login/login_") {
+        road().scene = *this;
+        global().sessionId.clear();
+        global().token.clear();
+        playMusic("main.mp3");
+
+        setText("versionLabel", "版本号:" + login::installedVersion());
+        onTap("goingame", [this] { onGame(); });
+        onTap("usenameSet", login::showUserSetPanel, sound::kClose);
+        onTap("SelectServer", [this] { login::showSelectServer(*this, [this] { showServer(); }); });
+        if (global().isSDKLogin) {
+            hide("userNameBtn");
+            client().services.messages.registerLoginResultHandler(channelUserChanged);
+        }
+        requestServers();
+    }
+
+    void serversArrived() {
+        const Json* server = login::defaultServer();
+        if (!server) return autoDialog(*this, "暂无可用的服务器");
+        login::useServer(*server);
+        showServer();
+        if (!global().isSDKLogin) restoreAccount();
+    }
+
+private:
+    static void requestServers() {
+        showLoading();
+        httpRequestServer("servers");
+    }
+
+    void showServer() {
+        constexpr float kOutlineWidth = 0.8f;
+        const ServerStatus status = statusOf(road().server);
+        show("serverNode");
+        setText("servername", global().servername);
+        label("serverStatus").setText(status.word).setOutline(kOutlineWidth, status.outline).setColor(status.color);
+    }
+
+    void restoreAccount() {
+        const login::Account stored = login::storedAccount();
+        setText("userNameText", stored.username);
+        if (!stored.isComplete()) return login::showUserSetPanel();
+        road().account = stored;
+    }
+
+    void onGame() {
+        if (!node("serverNode").isVisible()) return requestServers();
+        if (const char* refusal = statusOf(road().server).refusal) return autoDialog(*this, refusal);
+        if (!global().isSDKLogin && !road().account.isComplete()) {
+            autoDialog(*this, road().account.username.empty() ? "用户名不能为空" : "密码不能为空");
+            return login::showUserSetPanel();
+        }
+        login::checkUpdateThenLogIn();
+    }
+};
+
+}  // namespace
+
+void loginIndexScenceInit(Node& parent) {
+    parent.add<LoginScene>();
+}
+
+void setServer() {
+    if (road().scene) static_cast<LoginScene&>(*road().scene).serversArrived();
+}
+
+}  // namespace vesk
