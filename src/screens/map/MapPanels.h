@@ -1,0 +1,27 @@
+// The popups of the world map.
+#pragma once
+
+#include "screens/map/Campaign.h"
+
+namespace vesk::campaign {
+
+struct TierActions {
+    std::function<void(int tier)> fight, sweep;
+};
+
+// A stage's attempts and drops, and a row for each of its tiers.
+Popup& showSelectPanel(Node& map, const ConfigRow& stage, TierActions actions);
+// The number of fights in a sweep of the stage just now.
+int sweepLength(const ConfigRow& stage);
+
+enum class ChestState { Locked = 1, Claimable, Taken };
+
+Popup& showBoxRewardPanel(Node& map, const ConfigRow& chest, ChestState state, Callback claim);
+
+// The extra drops in `bonus` of `Global`; without any it only calls `then`.
+void showBonusPanel(Node& map, Callback then = {});
+
+// One row for each fight of a sweep. It counts up from the player's level and experience: call it before the merge.
+void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRewards);
+
+}  // namespace vesk::campaign

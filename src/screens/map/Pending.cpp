@@ -1,8 +1,0 @@
-#include "screens/map/Map.h"
-
-namespace vesk {
-
-void mapSelectSceneInit(Node&) {}
-void mapDetailSceneInit(Node&) {}
-
-}  // namespace vesk

@@ -1,0 +1,46 @@
+#include "screens/panels/Poems.h"
+
+#include "base/Text.h"
+#include "engine/Assets.h"
+#include "engine/Director.h"
+#include "engine/Layout.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kOverlayPriority = -255;
+constexpr int kIntroColumns = 2, kPoemColumns = 4;
+
+Layout& playOverlay(Node& parent, std::string_view file, Callback callBack) {
+    Layout& overlay = parent.add<Layout>(file);
+    overlay.setTouchHandler({.priority = kOverlayPriority});
+    overlay.removeWhenDone(std::move(callBack)).play("Default Timeline");
+    return overlay;
+}
+
+// Null when there is no picture for that column, which counts from 1.
+Sprite* showColumn(Layout& overlay, std::string_view poemData, int column) {
+    const auto pictures = split_string(poemData, ";");
+    if (column > std::ssize(pictures) || !director().assets().hasPicture(pictures[column - 1])) return nullptr;
+    return &overlay.sprite(fmt::format("poem_{}", column)).setPicture(pictures[column - 1]);
+}
+
+}  // namespace
+
+void showPoemPre(Node& parent, std::string_view poemData, Callback callBack) {
+    Layout& intro = playOverlay(parent, "panels/ui_p3_09", std::move(callBack));
+    for (int column = 1; column <= kIntroColumns; ++column) showColumn(intro, poemData, column);
+}
+
+void showPoem(Node& parent, std::string_view poemData, Callback callBack) {
+    constexpr float kSparksWidth = 10;
+    Layout& poem = playOverlay(parent, "panels/poem_01", std::move(callBack));
+    for (int column = 1; column <= kPoemColumns; ++column) {
+        const Sprite* verse = showColumn(poem, poemData, column);
+        Node& sparks = poem.node(fmt::format("poem_lizi_{}", column)).setVisible(verse != nullptr);
+        poem.show(fmt::format("poem_{}", column), verse != nullptr);
+        if (verse) sparks.setSize({kSparksWidth, verse->size().height});
+    }
+}
+
+}  // namespace vesk

@@ -1,7 +1,0 @@
-#include "screens/tower/Tower.h"
-
-namespace vesk {
-
-void TowerSceneInit(Node&) {}
-
-}  // namespace vesk
