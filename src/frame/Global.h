@@ -38,6 +38,7 @@ struct Global : PlayerState {
     // Written by the campaign and its battles.
     std::int64_t battleLevelId = 0;
     std::int64_t selectWorldId = 0;
+    bool recordIsFirstAttack = false;       // the last normal fight was on a stage without stars
     std::optional<bool> winBackFromBattle;  // absent when the world list opened the map
     std::optional<std::string> bonus;       // the drops of the last fight or sweep
 

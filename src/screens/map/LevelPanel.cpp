@@ -114,7 +114,8 @@ Popup& showBoxRewardPanel(Node& map, const ConfigRow& chest, ChestState state, C
     Popup& panel = map.add<Popup>("map/ui_p3_07", kMenuPriority);
     panel.closeOnTapBeside();
     panel.setText("starNumText", chest.text("star"));
-    showRewardStrip(panel.node("rewardParent"), parseRewards(chest.text("reward")), {.abbreviate = true, .centred = true});
+    showRewardStrip(panel.node("rewardParent"), parseRewards(chest.text("reward")),
+                    {.abbreviate = true, .centred = true});
     panel.show("taken", state == ChestState::Taken);
 
     Button& sure = panel.onTap("sureBtn", std::move(claim));

@@ -55,8 +55,9 @@ public:
     MapDetailScene() : Screen("map/ui_p3_02") {
         clearHelpResource();
         playMusic("fight.mp3");
-        map_ = node("mapParent").add<WorldView>(world_, isOpenNewLevel_,
-                                                [this](const ConfigRow& stage) { onReadyGame(stage); });
+        map_ = node("mapParent").add<WorldView>(world_, isOpenNewLevel_, [this](const ConfigRow& stage) {
+            onReadyGame(stage);
+        });
         setText("worldName", world_.text("name"));
         onTap("backBtn", [] {
             clearHelpResource();
@@ -164,7 +165,8 @@ private:
         for (const ConfigRow& chest : tables()["normalWorldRewards_config"].rows()) {
             if (chest.integer("worldId") == worldId_) chests_.push_back(&chest);
         }
-        std::ranges::sort(chests_, {}, [](const ConfigRow* row) { return std::pair(row->integer("star"), row->integer("id")); });
+        std::ranges::sort(chests_, {},
+                          [](const ConfigRow* row) { return std::pair(row->integer("star"), row->integer("id")); });
         chests_.resize(std::min(chests_.size(), std::size(kChestPlaces)));
         for (std::size_t i = 0; i < chests_.size(); ++i) {
             const ChestPlace& place = kChestPlaces[i];
@@ -237,8 +239,8 @@ private:
         if (!stage || stage->integer("overTalkId") <= 0) return then();
         const LevelInfos& progress = global().levelInfos;
         const std::int64_t next = stage->integer("levelId") + 1;
-        const int starsBeyond =
-            next > std::ssize(stages_) ? progress.getWorldStarNum(worldId_ + 1) : progress.getLevelStarNum(worldId_, next);
+        const int starsBeyond = next > std::ssize(stages_) ? progress.getWorldStarNum(worldId_ + 1)
+                                                           : progress.getLevelStarNum(worldId_, next);
         starsBeyond == 0 ? showDialog(*this, stage->integer("overTalkId"), then) : then();
     }
 

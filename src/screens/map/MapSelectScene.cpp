@@ -113,7 +113,8 @@ private:
             View* row = rowAt(list(), index);
             if (!row) continue;
             const Vec2 place = row->position();
-            row->setPosition(place + Vec2{kDesignWidth, 0}).run(act::moveTo(kSecondsAPlace * (rowCount - index), place));
+            row->setPosition(place + Vec2{kDesignWidth, 0})
+                .run(act::moveTo(kSecondsAPlace * (rowCount - index), place));
         }
     }
 

@@ -47,7 +47,9 @@ struct LevelPreview {
 
 // The row hangs from its origin. Gives its height.
 float fillFight(Layout& row, const Json& fight, LevelPreview& preview) {
-    const auto line = [](const char* caption, std::int64_t amount) { return fmt::format("{}{:10}{}", caption, "", amount); };
+    const auto line = [](const char* caption, std::int64_t amount) {
+        return fmt::format("{}{:10}{}", caption, "", amount);
+    };
     row.setText("rewardMoney", line("获得银币", fight["money"].integer()));
     row.setText("rewardexpPoint", line("获得修为", fight["expPoint"].integer()));
     row.setText("rewardexp", line("获得经验", preview.addFight(fight["exp"].smallInteger())));

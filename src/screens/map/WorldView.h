@@ -24,8 +24,8 @@ private:
     void moveTo(float y);
 
     std::vector<Handle<Button>> icons_;
-    float grabbedAt_ = 0;  // the map's height when the drag began
-    float speed_ = 0;  // points a step
+    float grabbedAt_ = 0;    // the map's height when the drag began
+    float speed_ = 0;        // points a step
     bool hasMoved_ = false;  // at the finger's last report
     bool flinging_ = false;
 };

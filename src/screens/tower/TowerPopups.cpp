@@ -24,7 +24,8 @@ void TowerRewardShow(Node& parent) {
 }
 
 void top50(Node& parent, const Json& data) {
-    constexpr int kRankingPriority = kMenuPriority - 3, kPlainRow = 4;
+    constexpr int kRankingPriority = kMenuPriority - 3;
+    static constexpr int kPlainRow = 4;
     Popup& popup = parent.add<Popup>("tower/ranking", kRankingPriority);
     popup.closeOnTapBeside();
     popup.setText("towerRank", data["towerRank"].text());

@@ -70,8 +70,8 @@ public:
         });
         onTap("fanhui", [] { switchScene(scene::kPvp); });
         onTap("paihang", [this] {
-            request(*this, endpoint::getTowerTop50, {}, [this](const ReplyEnvelope& reply) { top50(*this, reply.data); },
-                    {.whenGone = nullptr});
+            request(*this, endpoint::getTowerTop50, {},
+                    [this](const ReplyEnvelope& reply) { top50(*this, reply.data); }, {.whenGone = nullptr});
         });
         onTap("jiangliyuran", [this] { TowerRewardShow(*this); });
         onTap("bossRewardBtn", [this] { showRewardPanel(*this, climb_.shownFloor().text("reward"), {}, "奖励预览"); });
@@ -166,7 +166,8 @@ private:
     void reset() {
         const std::int64_t price = climb_.resetPrice();
         if (price == 0) return confirmAndAsk("是否免费重置试练塔回到第1层？", endpoint::resetTowerData);
-        if (canPay(price)) confirmAndAsk(fmt::format("是否花费{}金币 重置试练塔回到第1层？", price), endpoint::resetTowerData);
+        if (canPay(price))
+            confirmAndAsk(fmt::format("是否花费{}金币 重置试练塔回到第1层？", price), endpoint::resetTowerData);
     }
 
     void challenge() {
