@@ -8,7 +8,7 @@
 namespace vesk {
 
 struct Settings {
-    static constexpr const char* kDefaultAccountService = "http://127.0.0.1:8700";
+    static constexpr const char* kDefaultAccountService = "http://127.0.0.1:5080";
 
     std::string accountService;  // an address without a closing "/"; "" when none was given
     std::string home;            // the folder of preferences and screenshots; "" when none was given

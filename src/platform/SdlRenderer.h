@@ -1,0 +1,52 @@
+// Draws with SDL, into a window or off screen.
+#pragma once
+
+#include <vector>
+
+#include "engine/Backend.h"
+#include "platform/Typeface.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace vesk {
+
+class SdlRenderer final : public Renderer {
+public:
+    // Draws into a window, which it then owns.
+    SdlRenderer(SDL_Window* window, const std::string& assetFolder);
+    // Draws off screen and needs no display. Nothing is set up until the first call that draws.
+    SdlRenderer(Size pixels, const std::string& assetFolder);
+
+    Size outputSize() const override;
+    float advance(char32_t character) override { return typeface_.advance(character); }
+    std::shared_ptr<Texture> loadTexture(const std::string& path) override;
+    std::shared_ptr<Texture> renderText(std::string_view line, int pixelSize, int outline) override;
+    void beginFrame() override;
+    void setClip(const Rect& pixels) override;
+    void drawQuads(const Texture* texture, std::span<const Vertex> vertices, Blend blend) override;
+    void present() override;
+    void saveImage(const std::string& path, const Rect& pixels, float scale) override;
+
+    struct Counts {
+        long frames = 0, batches = 0, linesRasterised = 0;
+    };
+    const Counts& counts() const { return counts_; }
+
+    SDL_Renderer* handle();
+
+private:
+    void attach(SDL_Window* window, bool waitsForDisplay);
+    std::shared_ptr<Texture> upload(SDL_Surface& surface, bool premultiplied);
+
+    Typeface typeface_;
+    Size offScreenSize_;
+    std::shared_ptr<SDL_Renderer> renderer_;  // each texture holds it too, so they may go in any order
+    bool openGl_ = false;
+    bool clippedAway_ = false;
+    std::vector<int> indices_;
+    std::vector<Color> colors_;
+    Counts counts_;
+};
+
+}  // namespace vesk
