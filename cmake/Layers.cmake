@@ -15,7 +15,7 @@ target_precompile_headers(common_headers PRIVATE ${VESK_COMMON_HEADERS})
 function(vesk_layer name folder)
     cmake_parse_arguments(LAYER "HOT" "" "USES;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/drive/gallery/")
     add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
 
     set(include_folder ${CMAKE_BINARY_DIR}/layers/${name})
@@ -38,4 +38,27 @@ function(vesk_program name folder)
         target_link_libraries(${name} PRIVATE ${ARGN})
         add_dependencies(${name} assets)
     endif()
+endfunction()
+
+# vesk_gallery(<program> <folder>)
+#
+# Each file <Feature>.cpp of the folder defines gallery::<Feature>(); this writes the function that calls them all.
+function(vesk_gallery program folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source STEM feature)
+        string(APPEND declarations "Entries ${feature}();\n")
+        string(APPEND calls "    for (Entry& entry : ${feature}()) all.push_back(std::move(entry));\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/GalleryList.cpp CONTENT [[
+#include "drive/Gallery.h"
+namespace vesk::gallery {
+${declarations}Entries allEntries() {
+    Entries all;
+${calls}    return all;
+}
+}
+]])
+    target_sources(${program} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/GalleryList.cpp)
+    target_precompile_headers(${program} REUSE_FROM common_headers)
 endfunction()

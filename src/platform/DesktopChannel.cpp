@@ -20,7 +20,7 @@ constexpr int kShared = 0, kNotShared = 1;
 // A channel of flow "1" reports a user and a token. The others report a token alone, which the sandbox takes for the
 // user's name.
 std::string loginMessage(const DesktopChannel::Setup& setup) {
-    const ConfigRow* row = setup.tables.table("sdk_config").find(setup.channel);
+    const ConfigRow* row = setup.tables["sdk_config"].find(setup.channel);
     if (!row || row->text("actionCode") != "1") return setup.user;
     return Json::object({{"uid", setup.user}, {"token", "desktop-token"}}).dump();
 }

@@ -1,0 +1,30 @@
+// The gallery: a picture of every screen and popup.
+//
+// A feature adds one file, gallery/<Feature>.cpp, which defines `Entries <Feature>()` in this namespace. The build
+// finds it by its name.
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace vesk::gallery {
+
+enum class Start {
+    Home,    // logged in as the veteran, at the home screen
+    Launch,  // not started yet, so `settings()` can still be changed; the user is a new player
+};
+
+struct Entry {
+    std::string name;                   // of the picture; begin it with the feature, as in "hero_list"
+    std::function<void(Driver&)> show;  // runs on a fresh driver; the picture is taken as soon as it returns
+    Start start = Start::Home;
+};
+
+using Entries = std::vector<Entry>;
+
+// Those of every feature. The build writes this function.
+Entries allEntries();
+
+// Saves the pictures that the settings ask for, and prints a line for each. False when an entry failed or met an error.
+bool save(const Entries& entries, const DriveSettings& settings);
+
+}  // namespace vesk::gallery
