@@ -84,7 +84,7 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, DriveSetti
                  "vesk-drive");
     app.footer("Commands: wait SECONDS | frames N | tap NAME | tap \"TEXT\" | tap X Y | drag X1 Y1 X2 Y2 | type TEXT |\n"
                "          native CODE MESSAGE | dump | shot FILE | login");
-    app.fallthrough().require_subcommand(0, 1);
+    app.fallthrough()->require_subcommand(0, 1);
     addSharedOptions(app, settings);
     app.add_option("--seed", settings.seed, "Seed of everything random");
     app.add_option_function<std::int64_t>(

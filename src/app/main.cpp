@@ -1,0 +1,60 @@
+#include <cstdlib>
+
+#include "app/Settings.h"
+#include "app/StartUp.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Random.h"
+#include "data/Tables.h"
+#include "frame/Client.h"
+#include "platform/CurlTransport.h"
+#include "platform/DesktopChannel.h"
+#include "platform/Keyring.h"
+#include "platform/PreferencesFile.h"
+#include "platform/SdlAudio.h"
+#include "platform/Window.h"
+
+namespace vesk {
+namespace {
+
+void play(Settings settings) {
+    if (settings.accountService.empty()) settings.accountService = Settings::kDefaultAccountService;
+    if (settings.home.empty()) settings.home = defaultHome();
+    const std::string assets = assetFolder();
+    const auto tables = Tables::load(assets + "/data");
+
+    Window window(settings.width, settings.height, assets);
+    SdlAudio audio;
+    const SystemClock clock;
+    Random random(clock.nowMs());
+    CurlTransport http;
+    PreferencesFile preferences(settings.home);
+    Keyring keyring(settings.home);
+    DesktopChannel channel(
+        {settings.channel, settings.user, settings.accountService, settings.home, *tables, http, preferences});
+
+    Client client({settings.accountService, settings.home, settings.accountMode},
+                  {clock, random, window.renderer(), audio, &window, http, preferences, keyring, channel, channel},
+                  tables, assets);
+    lendDialogs(channel);
+    startUp(client);
+
+    for (double seconds = 0; window.pump(client.director) && !client.isQuitting(); seconds = window.awaitNextFrame()) {
+        client.frame(seconds);
+        window.draw(client.director);
+    }
+}
+
+}  // namespace
+}  // namespace vesk
+
+int main(int argc, char** argv) {
+    vesk::Settings settings;
+    if (const auto exitCode = vesk::readCommandLine(argc, argv, settings)) return *exitCode;
+    try {
+        vesk::play(settings);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "vesk: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,46 @@
+// The fixture of scenario tests: a driver on a fresh client and sandbox, whose user is the veteran.
+//
+//     TEST_F(Scenario, SellsASpareHero) {
+//         logIn();
+//         tap("mainbeibaobg");
+//         ...
+//         EXPECT_EQ(sent(endpoint::deleteRoles), "ids=7&key=25001");
+//     }
+//
+// A test fails on any error that reached the error hook and that it did not take with `takeErrors`.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "base/Clock.h"
+#include "drive/Driver.h"
+#include "drive/ScriptedChannel.h"
+#include "drive/ScriptedTransport.h"
+#include "frame/Client.h"
+#include "frame/HttpUtil.h"
+#include "frame/SceneUtil.h"
+#include "sandbox/Player.h"
+#include "sandbox/Sandbox.h"
+
+namespace vesk {
+
+class Scenario : public testing::Test, public Driver {
+protected:
+    explicit Scenario(std::string user = "veteran");
+    ~Scenario() override;
+
+    // Goes to a scene directly, and lets its first requests and its opening finish.
+    void open(std::string_view sceneName);
+    // The user as the sandbox holds it. A change made before `logIn` is what the client then loads.
+    sandbox::Player& player() { return sandbox().player(settings().user); }
+    // The query of the last request for a path, as it went out.
+    std::string sent(std::string_view path);
+
+    std::vector<std::string> takeErrors() { return std::exchange(errors(), {}); }
+    const std::string& logged() const { return log_; }
+
+private:
+    std::string log_;
+};
+
+}  // namespace vesk
