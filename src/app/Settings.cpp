@@ -82,8 +82,9 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, Settings& 
 std::optional<int> readCommandLine(int argc, const char* const* argv, DriveSettings& settings) {
     CLI::App app("The client without a window. It reads one command a line and answers each with a line of JSON.",
                  "vesk-drive");
-    app.footer("Commands: wait SECONDS | frames N | tap NAME | tap \"TEXT\" | tap X Y | drag X1 Y1 X2 Y2 | type TEXT |\n"
-               "          native CODE MESSAGE | dump | shot FILE | login");
+    app.footer(
+        "Commands: wait SECONDS | frames N | tap NAME | tap \"TEXT\" | tap X Y | drag X1 Y1 X2 Y2 | type TEXT |\n"
+        "          native CODE MESSAGE | dump | shot FILE | login");
     app.fallthrough()->require_subcommand(0, 1);
     addSharedOptions(app, settings);
     app.add_option("--seed", settings.seed, "Seed of everything random");
@@ -94,12 +95,15 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, DriveSetti
 
     CLI::App* gallery = app.add_subcommand("gallery", "Save a picture of every screen and popup");
     gallery->add_option("DIR", settings.galleryFolder, "Where the pictures go")->required();
-    gallery->add_option("--only", settings.galleryPrefix, "Only the pictures whose names begin so")->type_name("PREFIX");
+    gallery->add_option("--only", settings.galleryPrefix, "Only the pictures whose names begin so")
+        ->type_name("PREFIX");
     gallery->add_option("--sheet", settings.sheetFile, "Also save them as one sheet, four across")->type_name("FILE");
     gallery->callback([&settings] { settings.mode = DriveSettings::Mode::Gallery; });
 
     CLI::App* monkey = app.add_subcommand("monkey", "Play at random; fail on an error or a dead end");
-    monkey->add_option("STEPS", settings.monkeySteps, "How many touches")->required()->check(CLI::Range(1, 100'000'000));
+    monkey->add_option("STEPS", settings.monkeySteps, "How many touches")
+        ->required()
+        ->check(CLI::Range(1, 100'000'000));
     monkey->add_flag("--faults", settings.faults, "Also delay, drop, blank and garble replies");
     monkey->callback([&settings] { settings.mode = DriveSettings::Mode::Monkey; });
     return parse(app, argc, argv);

@@ -6,6 +6,7 @@
 #include "frame/PowerManager.h"
 #include "frame/SdkUtil.h"
 #include "net/Services.h"
+#include "platform/DesktopChannel.h"
 #include "screens/activities/Activities.h"
 #include "screens/bag/Bag.h"
 #include "screens/camp/Camp.h"
@@ -125,6 +126,11 @@ void everyWhileInSession(double seconds, Callback step) {
 }
 
 }  // namespace
+
+void lendDialogs(DesktopChannel& channel) {
+    channel.confirm = [](const std::string& question, Callback agreed) { showAlter(question, std::move(agreed)); };
+    channel.notify = [](const std::string& text) { autoDialog(text); };
+}
 
 void startUp(Client& client) {
     client.director.makeCurrent();

@@ -100,6 +100,8 @@ void CurlTransport::poll() {
     }
 }
 
-std::size_t CurlTransport::inFlight() const { return running_.size() + finished_.size(); }
+std::size_t CurlTransport::inFlight() const {
+    return running_.size() + finished_.size();
+}
 
 }  // namespace vesk

@@ -85,7 +85,9 @@ void DesktopChannel::credit(const std::string& playerId, const std::string& rech
     });
 }
 
-void DesktopChannel::shareToWX() { reportShare(keepScreenshot() ? kShared : kNotShared); }
+void DesktopChannel::shareToWX() {
+    reportShare(keepScreenshot() ? kShared : kNotShared);
+}
 
 void DesktopChannel::reportShare(int result) {
     later([this, result] {

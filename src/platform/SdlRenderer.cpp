@@ -200,7 +200,9 @@ void SdlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vert
                           sizeof(Vertex), static_cast<int>(vertices.size()), indices_.data(), indexCount, sizeof(int));
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(handle()); }
+void SdlRenderer::present() {
+    SDL_RenderPresent(handle());
+}
 
 void SdlRenderer::saveImage(const std::string& path, const Rect& pixels, float scale) {
     const SDL_Rect area = toSdl(pixels);

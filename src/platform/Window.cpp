@@ -169,7 +169,9 @@ double Window::awaitNextFrame() {
 }
 
 void Window::startTextInput(const Rect& boxPixels) {
-    const auto inWindow = [density = pixelsPerWindowUnit()](float pixels) { return static_cast<int>(pixels / density); };
+    const auto inWindow = [density = pixelsPerWindowUnit()](float pixels) {
+        return static_cast<int>(pixels / density);
+    };
     const SDL_Rect box{inWindow(boxPixels.x), inWindow(boxPixels.y), inWindow(boxPixels.width),
                        inWindow(boxPixels.height)};
     SDL_SetTextInputRect(&box);  // the IME puts its candidates beside it

@@ -26,7 +26,9 @@ std::optional<std::vector<float>> readNumbers(std::string_view text, std::size_t
     return numbers.size() == count ? std::optional(numbers) : std::nullopt;
 }
 
-[[noreturn]] void refuse(std::string_view usage) { throw Error("expected: {}", usage); }
+[[noreturn]] void refuse(std::string_view usage) {
+    throw Error("expected: {}", usage);
+}
 
 float readAmount(std::string_view text, std::string_view usage) {
     const auto numbers = readNumbers(text, 1);

@@ -214,7 +214,9 @@ void Driver::native(std::string code, std::string message) {
     frames(1);
 }
 
-std::string Driver::scene() { return director().runningScene() ? director().runningScene()->name() : "(none)"; }
+std::string Driver::scene() {
+    return director().runningScene() ? director().runningScene()->name() : "(none)";
+}
 
 Json Driver::dump() {
     Json seen = Json::array();
@@ -237,8 +239,8 @@ void Driver::shot(const std::string& file) {
 ScriptedChannel& Driver::channel() {
     Parts& p = *parts_;
     if (!p.channel) {
-        p.channel.emplace(DesktopChannel::Setup{p.settings.channel, p.settings.user, p.accountService(), p.settings.home,
-                                                *p.tables, transport(), preferences()});
+        p.channel.emplace(DesktopChannel::Setup{p.settings.channel, p.settings.user, p.accountService(),
+                                                p.settings.home, *p.tables, transport(), preferences()});
     }
     return *p.channel;
 }
@@ -255,13 +257,29 @@ sandbox::Sandbox& Driver::sandbox() {
     return *parts_->server->sandbox;
 }
 
-Director& Driver::director() { return client().director; }
-std::vector<std::string>& Driver::errors() { return parts_->errors; }
-SoundLog& Driver::sounds() { return parts_->audio.log; }
-ScriptedTransport& Driver::transport() { return *parts_->transport; }
-ManualClock& Driver::clock() { return parts_->server->clock; }
-MemoryPreferences& Driver::preferences() { return *parts_->preferences; }
-Credentials& Driver::credentials() { return parts_->credentials; }
-DriveSettings& Driver::settings() { return parts_->settings; }
+Director& Driver::director() {
+    return client().director;
+}
+std::vector<std::string>& Driver::errors() {
+    return parts_->errors;
+}
+SoundLog& Driver::sounds() {
+    return parts_->audio.log;
+}
+ScriptedTransport& Driver::transport() {
+    return *parts_->transport;
+}
+ManualClock& Driver::clock() {
+    return parts_->server->clock;
+}
+MemoryPreferences& Driver::preferences() {
+    return *parts_->preferences;
+}
+Credentials& Driver::credentials() {
+    return parts_->credentials;
+}
+DriveSettings& Driver::settings() {
+    return parts_->settings;
+}
 
 }  // namespace vesk

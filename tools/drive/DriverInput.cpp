@@ -48,7 +48,8 @@ std::vector<SeenNode> Driver::findAll(std::string_view nameOrText) {
     // A control stands for the label inside it.
     std::vector<SeenNode> found;
     for (const SeenNode& seen : all) {
-        if (seen.text == nameOrText && (found.empty() || !seen.node->isInside(*found.back().node))) found.push_back(seen);
+        if (seen.text == nameOrText && (found.empty() || !seen.node->isInside(*found.back().node)))
+            found.push_back(seen);
     }
     return found;
 }
@@ -59,7 +60,9 @@ SeenNode Driver::find(std::string_view nameOrText) {
     return found.back();
 }
 
-bool Driver::shows(std::string_view nameOrText) { return !findAll(nameOrText).empty(); }
+bool Driver::shows(std::string_view nameOrText) {
+    return !findAll(nameOrText).empty();
+}
 
 bool Driver::showsTextWith(std::string_view part) {
     return std::ranges::any_of(texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
@@ -80,12 +83,15 @@ void Driver::waitUntil(const std::function<bool()>& condition, double mostSecond
 void Driver::waitFor(std::string_view nameOrText, double mostSeconds) {
     constexpr double kLookEvery = 0.1;
     for (double waited = 0; !shows(nameOrText); waited += kLookEvery) {
-        if (waited >= mostSeconds) fail(fmt::format("\"{}\" did not appear within {} seconds", nameOrText, mostSeconds));
+        if (waited >= mostSeconds)
+            fail(fmt::format("\"{}\" did not appear within {} seconds", nameOrText, mostSeconds));
         wait(kLookEvery);
     }
 }
 
-void Driver::tap(std::string_view nameOrText) { tap(find(nameOrText).touchPoint); }
+void Driver::tap(std::string_view nameOrText) {
+    tap(find(nameOrText).touchPoint);
+}
 
 void Driver::tapText(std::string_view text) {
     const auto found = keepOnly(nodes(), [text](const SeenNode& seen) { return seen.text == text; });
@@ -93,7 +99,9 @@ void Driver::tapText(std::string_view text) {
     tap(found.back().touchPoint);
 }
 
-void Driver::tap(Vec2 point) { press(point, 0); }
+void Driver::tap(Vec2 point) {
+    press(point, 0);
+}
 
 void Driver::tap(const Node& node) {
     const auto found = keepOnly(nodes(), [&node](const SeenNode& seen) { return seen.node == &node; });
@@ -104,7 +112,8 @@ void Driver::tap(const Node& node) {
 void Driver::tapBeside(std::string_view landmark, std::string_view nameOrText) {
     const std::vector<SeenNode> candidates = findAll(nameOrText);
     for (const Node* around = find(landmark).node; around; around = around->parent()) {
-        const auto inside = keepOnly(candidates, [around](const SeenNode& seen) { return seen.node->isInside(*around); });
+        const auto inside =
+            keepOnly(candidates, [around](const SeenNode& seen) { return seen.node->isInside(*around); });
         if (!inside.empty()) return tap(inside.back().touchPoint);
         if (around->kind() == "cell") break;  // another row's button would be the wrong one
     }

@@ -9,7 +9,9 @@
 namespace vesk {
 namespace {
 
-bool covers(std::string_view pattern, std::string_view path) { return pattern.empty() || pattern == path; }
+bool covers(std::string_view pattern, std::string_view path) {
+    return pattern.empty() || pattern == path;
+}
 
 // Removes and gives the first function that waits for the path; an empty one when there is none.
 template <class Function>
@@ -38,7 +40,8 @@ ScriptedTransport::ScriptedTransport(const Clock& clock, std::unique_ptr<HttpTra
 std::vector<RequestUrl> ScriptedTransport::requests(std::string_view path) const {
     std::vector<RequestUrl> found;
     for (const std::string& url : urls_) {
-        if (RequestUrl request = RequestUrl::parse(url); covers(path, request.path)) found.push_back(std::move(request));
+        if (RequestUrl request = RequestUrl::parse(url); covers(path, request.path))
+            found.push_back(std::move(request));
     }
     return found;
 }
@@ -75,14 +78,17 @@ void ScriptedTransport::editReply(std::string_view path, std::function<void(Json
     edits_.emplace_back(path, std::move(edit));
 }
 
-void ScriptedTransport::hold(std::string_view path) { heldPaths_.emplace_back(path); }
+void ScriptedTransport::hold(std::string_view path) {
+    heldPaths_.emplace_back(path);
+}
 
 void ScriptedTransport::release(std::string_view path) {
     std::erase_if(heldPaths_, [path](const std::string& held) { return covers(path, held); });
 }
 
 bool ScriptedTransport::isHeld(const Exchange& exchange) const {
-    return std::ranges::any_of(heldPaths_, [&](const std::string& held) { return covers(held, exchange.request.path); });
+    return std::ranges::any_of(heldPaths_,
+                               [&](const std::string& held) { return covers(held, exchange.request.path); });
 }
 
 std::size_t ScriptedTransport::held() const {
