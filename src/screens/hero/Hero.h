@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "model/Collectible.h"
 
 namespace vesk {
 
@@ -10,5 +11,13 @@ void increaseSceneInit(Node& parent);
 void addRankSceneInit(Node& parent);
 void HandBookSceneInit(Node& parent);
 void FateSceneInit(Node& parent);
+
+// Decides the buttons of the detail popup.
+enum class HeroInfoMode { Member = 1, Buddy, Plain };
+enum class HeroOption { Replace = 1, TakeOff };
+
+// The details of an owned hero, or without an id of the template. `callBack` runs once the popup has closed.
+void showHeroInfo(Node& parent, Tid tid, InstanceId id = kNoId, HeroInfoMode mode = HeroInfoMode::Plain,
+                  std::function<void(HeroOption)> callBack = {});
 
 }  // namespace vesk

@@ -7,5 +7,6 @@ void increaseSceneInit(Node&) {}
 void addRankSceneInit(Node&) {}
 void HandBookSceneInit(Node&) {}
 void FateSceneInit(Node&) {}
+void showHeroInfo(Node&, Tid, InstanceId, HeroInfoMode, std::function<void(HeroOption)>) {}
 
 }  // namespace vesk
