@@ -7,4 +7,8 @@ namespace vesk {
 
 void ShopSceneInit(Node& parent);
 
+// The recharge packages and the way to the next VIP level; one is open at most.
+// The shop passes its gift-pack tab, to which the tutorial leads on.
+void showRecharge(Node& parent, Node* giftTab = nullptr);
+
 }  // namespace vesk

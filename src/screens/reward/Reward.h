@@ -1,0 +1,20 @@
+// The popups that list rewards: sign-in, level gifts, login-day gifts, pending rewards and the contest's table.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace vesk {
+
+// Of each of these one is open at most. `callback` runs when the popup leaves the screen, alone or with its parent.
+// `shopButton` is the bottom bar's, to which the tutorial leads on.
+void showSignReward(Node& parent, Node* shopButton = nullptr, Callback callback = {});
+void showLevelReward(Node& parent, Node* shopButton = nullptr, Callback callback = {});
+void showKaifuReward(Node& parent, Callback callback = {});
+
+// Lists `tempRewards` of `Global`. `claimed` follows each claim's merge while `parent` lives, even after closing.
+void showtempRewards(Node& parent, Callback claimed = {});
+
+// What each rank of the contest earns.
+void ContestRewardShow(Node& parent);
+
+}  // namespace vesk
