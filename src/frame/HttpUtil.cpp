@@ -27,9 +27,21 @@ RequestLayer& layer() {
 
 enum class Peer { GameServer, AccountService };
 
+std::string accountServiceUrl(const Query& query) {
+    return fmt::format("{}{}?{}", client().settings.accountService, endpoint::AccountCenter, query.text());
+}
+
 void send(const std::string& url, std::function<void(const HttpResponse&)> done) {
     client().services.http.get(
         url, [done = std::move(done)](const HttpResponse& response) { director().guard([&] { done(response); }); });
+}
+
+void sendKeyed(std::string_view path, const Query& query, HandleKey key,
+               std::function<void(const HttpResponse&)> done) {
+    log::info("request {} with key {}", path, key.value);
+    if (path == endpoint::AccountCenter) return send(accountServiceUrl(query), std::move(done));
+    if (key > kLastUnrecordedKey) layer().backRequest = {std::string(path), query, key};
+    send(gameUrl(global().serverIp, path, global().sessionId, query, key.value), std::move(done));
 }
 
 // The steps that every reply goes through. The body is never logged: it may hold a session id or a token.
@@ -103,6 +115,10 @@ std::optional<HandleKey> dispatch(const HttpResponse& response, Peer peer) {
     return std::nullopt;
 }
 
+void completeKeyed(HandleKey key, const Callback& failed, const HttpResponse& response) {
+    if (dispatch(response, Peer::GameServer) != key && failed) failed();
+}
+
 ReplyHandler boundTo(Node& owner, ReplyHandler handler, ReplyHandler whenGone) {
     return [owner = Handle<Node>(owner), handler = std::move(handler),
             whenGone = std::move(whenGone)](const ReplyEnvelope& reply) {
@@ -123,8 +139,13 @@ void mergeReply(const ReplyEnvelope& reply) {
 void request(Node& owner, std::string_view path, const Query& query, HandleKey key, ReplyHandler handler,
              RequestOptions options) {
     if (options.overlay) showLoading();
-    setReplyHandler(key, boundTo(owner, std::move(handler), std::move(options.whenGone)));
-    httpRequest(path, query, key, boundTo(owner, std::move(options.failed)));
+    sendKeyed(path, query, key,
+              [key, handler = boundTo(owner, std::move(handler), std::move(options.whenGone)),
+               failed = boundTo(owner, std::move(options.failed))](const HttpResponse& response) {
+                  // Only now, so that two requests in flight under one key each get their own reply.
+                  setReplyHandler(key, handler);
+                  completeKeyed(key, failed, response);
+              });
 }
 
 void request(Node& owner, std::string_view path, const Query& query, ReplyHandler handler, RequestOptions options) {
@@ -142,15 +163,7 @@ void setReplyHandler(HandleKey key, ReplyHandler handler) {
 }
 
 void httpRequest(std::string_view path, const Query& query, HandleKey key, Callback failed) {
-    log::info("request {} with key {}", path, key.value);
-    const bool toAccountService = path == endpoint::AccountCenter;
-    if (!toAccountService && key > kLastUnrecordedKey) layer().backRequest = {std::string(path), query, key};
-
-    send(toAccountService ? fmt::format("{}{}?{}", client().settings.accountService, path, query.text())
-                          : gameUrl(global().serverIp, path, global().sessionId, query, key.value),
-         [key, failed = std::move(failed)](const HttpResponse& response) {
-             if (dispatch(response, Peer::GameServer) != key && failed) failed();
-         });
+    sendKeyed(path, query, key, std::bind_front(completeKeyed, key, std::move(failed)));
 }
 
 void httpRequestWithHandler(std::string_view path, const Query& query,
@@ -173,8 +186,7 @@ void httpRequestServer(std::string_view method) {
                       {"pl", viaChannel ? sdkUtil().actionPl() : "baidu"},
                       {"gn", "vesk"}};
     log::info("request {}", endpoint::AccountCenter);
-    send(fmt::format("{}{}?{}", client().settings.accountService, endpoint::AccountCenter, query.text()),
-         [](const HttpResponse& response) { dispatch(response, Peer::AccountService); });
+    send(accountServiceUrl(query), [](const HttpResponse& response) { dispatch(response, Peer::AccountService); });
 }
 
 void httpRequestVersionServer(const std::string& address) {

@@ -81,6 +81,7 @@ bool switchScene(std::string_view name, const SceneInit& init) {
         return false;
     }
 
+    log::info("scene {}", name);
     scenes().isSwitching = true;
     if (scenes().currentName == scene::kLogin) director().assets().emptyPictureCache();
     scenes().currentName = std::string(name);

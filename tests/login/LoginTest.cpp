@@ -1,0 +1,351 @@
+// The road from the launch into the game, by real taps.
+#include "data/Tables.h"
+#include "net/Services.h"
+#include "support/Scenario.h"
+
+namespace vesk {
+namespace {
+
+using Command = ScriptedChannel::Command;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr const char* kForbiddenWord = "外挂";
+
+Json server(const char* key, const char* name, Json status = 1) {
+    return Json::object({{"srvKey", key},
+                         {"srvName", name},
+                         {"status", status},
+                         {"srvUrl", fmt::format("http://{}:8080", key)},
+                         {"versionUrl", "http://files/%s%n/"}});
+}
+
+class Login : public Scenario {
+protected:
+    void step(std::string_view target) {
+        tap(target);
+        wait(0.4);
+    }
+    void offerServers(Json list) {
+        transport().answerEnvelope(endpoint::AccountCenter, Json::object({{"method", "servers"}, {"data", list}}));
+    }
+    void answerAction(std::string_view path, const char* action) {
+        transport().answerEnvelope(path, Json::object({{"action", action}, {"sessionId", "S 1/x"}}));
+    }
+    void toLoginScene() {
+        frames(3);
+        step("btn");
+    }
+    void fill(std::string_view box, std::string_view text) {
+        tap(box);
+        type(text);
+    }
+    std::vector<std::string> takeUrls() {
+        std::vector<std::string> urls = transport().urls();
+        transport().forgetRequests();
+        return urls;
+    }
+    std::pair<std::string, std::string> storedAccount() {
+        return {preferences().get("username"), credentials().loadPassword()};
+    }
+};
+
+TEST_F(Login, AChannelLoginSendsTheseUrlsAndLeavesTheStoredAccountAlone) {
+    settings().channel = "baidu";
+    preferences().set("username", "kept");
+    credentials().storePassword("kept too");
+    preferences().set("current-version-code", "1.0.0");
+    channel().ignore("sdkLogin");
+    offerServers(Json::array({server("a", "甲区"), server("b", "乙区")}));
+    toLoginScene();
+    native(sdkEvent::kLoggedIn, R"({"uid": 77, "token": "t&k=中"})");
+    wait(0.4);
+    EXPECT_EQ(scene(), "LoginIndexScence");
+    EXPECT_EQ(textOf("servername"), "乙区");
+    EXPECT_THAT(textOf("versionLabel"), testing::StartsWith("版本号:1."));
+    EXPECT_FALSE(shows("usenameSet"));
+    EXPECT_EQ(sounds().music, "main");
+    EXPECT_THAT(takeUrls(), ElementsAre(EndsWith("/AccountCenter/?method=servers&os=android-qobrix&pl=baidu&gn=vesk")));
+
+    answerAction(endpoint::login, "10000");
+    answerAction(endpoint::setPlayer, "10001");
+    transport().answerData(endpoint::notice, Json::array());
+    transport().answerData(endpoint::getDataUrl,
+                           *Json::parse(R"({"cardPlayer": {"playerId": 5, "name": "阿镖", "level": "1", "exp": 1}})"));
+    transport().hold(endpoint::queryTempRewards);
+    tap("goingame");
+    waitUntil([&] { return scene() == "mainMenuScene"; }, 1);
+    std::vector<std::string> urls = takeUrls();
+    urls.resize(4);
+    EXPECT_THAT(urls, ElementsAre("http://b:8080/user/login;?name=77&password=t%26k%3D%E4%B8%AD&sdk=baidu&key=1001",
+                                  "http://b:8080/player/setPlayer;jsessionid=S%201%2Fx?&key=1002",
+                                  "http://b:8080/notice.html;jsessionid=S%201%2Fx?&key=1004",
+                                  "http://b:8080/data/getData;jsessionid=S%201%2Fx?&key=1003"));
+    EXPECT_THAT(channel().commands("submitExtendData"),
+                ElementsAre(Command{"submitExtendData", "5", "阿镖", "1", "b", "乙区"}));
+    EXPECT_EQ(channel().commands("stopItoolIosAssistive").size(), 1u);
+    EXPECT_EQ(storedAccount(), (std::pair<std::string, std::string>{"kept", "kept too"}));
+    EXPECT_EQ(preferences().get("serverkey"), "");
+}
+
+TEST_F(Login, ADoubleTapStartsOneChannelLoginAndACancelledOneCanBeTriedAgain) {
+    settings().channel = "baidu";
+    channel().ignore("sdkLogin");
+    frames(3);
+    step("btn");
+    step("btn");
+    EXPECT_EQ(channel().commands("sdkLogin").size(), 1u);
+
+    native(sdkEvent::kLoggedIn, "{not json");
+    wait(2);
+    EXPECT_EQ(scene(), "loginFirstScenceInit");
+    channel().restore("sdkLogin");
+    step("btn");
+    EXPECT_EQ(scene(), "LoginIndexScence");
+}
+
+TEST_F(Login, EveryStepThatGoesWrongLeavesAWayOn) {
+    offerServers(Json::array());
+    toLoginScene();
+    EXPECT_FALSE(shows("serverNode"));
+    step("goingame");  // asks for the list again
+    EXPECT_EQ(textOf("serverStatus"), "正常");
+
+    takeUrls();
+    answerAction(endpoint::login, "20000");  // no refusal, and no success
+    step("goingame");
+    EXPECT_EQ(takeUrls().size(), 1u);
+
+    answerAction(endpoint::setPlayer, "10003");
+    step("goingame");
+    EXPECT_TRUE(shows("设置玩家失败"));
+
+    transport().answerData(endpoint::getDataUrl, Json::object());
+    step("goingame");
+    EXPECT_TRUE(shows("读取玩家数据失败"));
+    EXPECT_EQ(scene(), "LoginIndexScence");
+
+    answerAction(endpoint::login, "20001");
+    step("goingame");
+    EXPECT_EQ(scene(), "loginFirstScenceInit");
+    toLoginScene();
+    step("goingame");
+    EXPECT_EQ(scene(), "mainMenuScene");
+}
+
+TEST_F(Login, AFailedServerListOffersOnlyToQuit) {
+    transport().answer(endpoint::AccountCenter, {404, ""});
+    toLoginScene();
+    EXPECT_EQ(textOf("desc"), "网络出现问题,请退出后再试");
+    tap(Vec2{160, 63});  // "进入游戏" lies under the notice
+    EXPECT_EQ(takeUrls().size(), 1u);
+    tap("确认");
+    EXPECT_TRUE(client().isQuitting());
+}
+
+TEST_F(Login, ThePickerRemembersTwoServersAndTheStatusGuardsTheWayIn) {
+    const Json list = Json::array({server("a", "甲区", "5"), server("b", "乙区", 6), server("c", "丙区", Json())});
+    const auto choose = [&](const char* name) {
+        step("SelectServer");
+        step(name);
+        return preferences().get("serverkey") + "," + preferences().get("serverkey2");
+    };
+    offerServers(list);
+    toLoginScene();
+    takeUrls();
+
+    EXPECT_EQ(choose("甲区"), "a,");
+    EXPECT_EQ(textOf("serverStatus"), "维护");
+    step("goingame");
+    EXPECT_TRUE(shows("此服务器当前正在维护"));
+    EXPECT_EQ(choose("乙区"), "b,a");
+    EXPECT_EQ(textOf("serverStatus"), "停服");
+    step("goingame");
+    EXPECT_TRUE(shows("此服务器尚未开启"));
+    EXPECT_THAT(takeUrls(), IsEmpty());
+    EXPECT_THAT(channel().commands("checkUpdate"), IsEmpty());
+
+    EXPECT_EQ(choose("乙区"), "b,a");
+    EXPECT_EQ(choose("丙区"), "c,b");
+    step("SelectServer");
+    EXPECT_EQ(findAll("selected").size(), 5u);  // two recent ones, and no right item in the last row
+    tap(*find("zuijin2").node->findDescendant("selected"));
+    EXPECT_EQ(preferences().get("serverkey") + preferences().get("serverkey2"), "bc");
+
+    restart();
+    offerServers(list);
+    toLoginScene();
+    EXPECT_EQ(textOf("servername"), "乙区");
+}
+
+TEST_F(Login, AnUpdatePromptsUntilItIsInstalledAndThenAsksForARestart) {
+    offerServers(Json::array({server("a", "甲区")}));
+    toLoginScene();
+    preferences().set("current-version-code", "1.2.9");
+    transport().intercept("", [](const RequestUrl&) {
+        return HttpResponse{200, R"({"key":1006,"data":{"size":"3.5M"}})"};
+    });
+    channel().updateNeeded = 1;
+    takeUrls();
+
+    step("goingame");
+    EXPECT_THAT(channel().commands("checkUpdate"), ElementsAre(Command{"checkUpdate", "http://files/%s%n/version%d.%d",
+                                                                       "http://files/%s%n/pkg%d.%d.%d.zip"}));
+    channel().finishUpdate();
+    wait(0.4);
+    EXPECT_THAT(channel().commands("showUpdateTips"), testing::Each(Command{"showUpdateTips", "3.5M", "1"}));
+    EXPECT_EQ(channel().commands("showUpdateTips").size(), 2u);
+    EXPECT_FALSE(shows("sureBtn"));
+
+    channel().updateNeeded = 0;
+    channel().finishUpdate();
+    wait(0.4);
+    EXPECT_EQ(textOf("desc"), "更新结束，请重启游戏");
+    tap("确认");
+    EXPECT_TRUE(client().isQuitting());
+    EXPECT_THAT(takeUrls(), ElementsAre("http://files/%s%n/size1.2.10", "http://files/%s%n/size1.2.10"));
+}
+
+TEST_F(Login, RegistrationChecksItsInputAndTheAccountThenLogsIn) {
+    settings().accountMode = true;
+    wait(0.4);
+    EXPECT_THAT(takeUrls(), ElementsAre(EndsWith("/AccountCenter/?method=servers&os=test&pl=baidu&gn=vesk")));
+    step("注册");
+    const auto submit = [&](const std::string& name, const char* password, const char* repeated) {
+        fill("account", name);
+        fill("password", password);
+        fill("repeated", repeated);
+        step("注册登录");
+    };
+    const std::tuple<std::string, const char*, const char*, const char*> kRefused[] = {
+        {"", "a", "a", "用户名不能为空"},
+        {kForbiddenWord, "a", "a", "含有禁止字符"},
+        {"a-b", "a", "a", "用户名格式不正确,请重新输入,只可使用数字,字母,或\"_\""},
+        {"ab", "a", "b", "两次密码不相同"},
+        {"ab", "", "", "两次密码不相同"},
+    };
+    for (const auto& [name, password, repeated, reason] : kRefused) {
+        submit(name, password, repeated);
+        EXPECT_TRUE(shows(reason)) << reason;
+        if (shows("取消")) tap("取消");
+    }
+    EXPECT_THAT(takeUrls(), IsEmpty());
+
+    sandbox().player("taken");
+    submit("taken", "a", "a");
+    EXPECT_TRUE(shows("注册失败,用户名已存在"));
+    takeUrls();
+    submit("Twelve_chars_and_more", "p&w", "p&w");
+    EXPECT_THAT(takeUrls(), ElementsAre(EndsWith("/AccountCenter/?method=reg&account=Twelve_chars&pwd=p%26w")));
+    EXPECT_EQ(textOf("userNameText"), "Twelve_chars");
+
+    restart();
+    wait(0.4);
+    takeUrls();
+    step("goingame");
+    EXPECT_EQ(scene(), "CreatNewRole");
+    EXPECT_THAT(takeUrls(),
+                ElementsAre(EndsWith("/AccountCenter/?method=auth&account=Twelve_chars&pwd=p%26w"),
+                            testing::ContainsRegex(";\\?name=Twelve_chars&password=.+&sdk=default&key=1001$"),
+                            EndsWith("&key=1002")));
+}
+
+TEST_F(Login, TheAccountPanelOnlyVerifiesAndAWrongPasswordIsForgotten) {
+    settings().accountMode = true;
+    preferences().set("username", "ann");
+    sandbox().handle("/AccountCenter/?method=reg&account=ann&pwd=right");
+    wait(0.4);
+    step("登录");
+    EXPECT_EQ(textOf("txt"), "密码不能为空");
+    tap("确认");
+    fill("password", "wrong");
+    EXPECT_FALSE(showsTextWith("wrong"));
+    step("登录");
+    EXPECT_TRUE(shows("验证失败"));
+    EXPECT_EQ(preferences().get("username"), "");
+
+    fill("account", "ann");
+    fill("password", "right");
+    step("登录");
+    EXPECT_EQ(textOf("userNameText"), "ann");
+    EXPECT_EQ(storedAccount(), (std::pair<std::string, std::string>{"ann", "right"}));
+    EXPECT_THAT(transport().requests(endpoint::login), IsEmpty());
+
+    answerAction(endpoint::login, "20001");
+    step("goingame");
+    EXPECT_TRUE(shows("用户不存在或者账号密码错误"));
+
+    // A password that stops working in the game leads back to the panel.
+    step("goingame");
+    transport().answer(endpoint::insertPlayer, {});
+    step("创建角色");
+    transport().answerEnvelope(endpoint::AccountCenter, Json::object({{"method", "auth"}, {"action", "#fail#"}}));
+    step("重新连接");
+    EXPECT_EQ(scene(), "LoginIndexScence");
+    EXPECT_TRUE(shows("验证失败"));
+    EXPECT_TRUE(shows("loginBtn"));
+}
+
+TEST_F(Login, TheCarouselChoosesTheLeaderAndThePoolOfNames) {
+    settings().user = "newcomer";
+    toLoginScene();
+    step("goingame");
+    const auto pool = [&] {
+        const ConfigTable& names = (*shippedTablesOnce())["randomNames_config"];
+        const std::string name = textOf("nameBox");
+        for (int row = 201; row <= 400; ++row) {
+            if (name.ends_with(names.at(row).text("lastName"))) return "women";
+        }
+        return "men";
+    };
+    const auto choice = [&] {
+        answerAction(endpoint::insertPlayer, "20000");
+        step("创建角色");
+        return *transport().lastRequest(endpoint::insertPlayer).query.find("id") + " " + pool();
+    };
+    const auto swipe = [&](float travel) {
+        drag({160, 260}, {160 + travel, 260});
+        wait(0.4);
+    };
+
+    EXPECT_EQ(choice(), "1 women");
+    swipe(9);
+    EXPECT_EQ(choice(), "1 women");
+    swipe(40);
+    EXPECT_EQ(choice(), "2 men");
+    swipe(-40);
+    tap("rightSelectBtn");
+    step("rightSelectBtn");  // ignored: the cards are moving
+    EXPECT_EQ(choice(), "3 men");
+    EXPECT_EQ(find("content_3").node->scale().x, 1);
+    EXPECT_EQ(find("content_1").node->scale().x, 0.5f);
+}
+
+TEST_F(Login, RoleCreationRefusesBadNamesAndLeadsToThePrologue) {
+    settings().user = "newcomer";
+    toLoginScene();
+    step("goingame");
+    takeUrls();
+    const auto create = [&](const std::string& name) {
+        fill("nameBox", name);
+        step("创建角色");
+    };
+    create("");
+    EXPECT_EQ(textOf("txt"), "请设置你的名字");
+    tap("确认");
+    create(kForbiddenWord);
+    EXPECT_TRUE(shows("名字不合法"));
+    EXPECT_THAT(takeUrls(), IsEmpty());
+    create("a;b");
+    EXPECT_TRUE(shows("用户名不合法或者已经存在"));
+
+    create("小 满");
+    EXPECT_EQ(sent(endpoint::insertPlayer), "id=1&name=%E5%B0%8F%20%E6%BB%A1&key=32001");
+    EXPECT_EQ(client().global.helpChapter, 1);
+    EXPECT_THAT(channel().commands("submitExtendData"), IsEmpty());
+    waitUntil([&] { return scene() == "xuzhang"; });
+}
+
+}  // namespace
+}  // namespace vesk

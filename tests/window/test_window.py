@@ -1,0 +1,74 @@
+"""Runs the real client in a real window against the real sandbox, and plays it with real mouse events.
+
+    test_window.py FOLDER_OF_THE_PROGRAMS
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+PROGRAMS = Path(sys.argv.pop(1)).resolve()
+PATIENCE_SECONDS = 120
+
+# In a window of 640 x 960 pixels this point lies on the title's button and then on "进入游戏".
+WINDOW = "640x960"
+WAY_IN = ("320", "834")
+
+
+class Window(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp")
+        self.environment = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
+                            "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+        sandbox = self.start(PROGRAMS / "vesk-sandbox", "--port", "0", "--state", self.folder / "state.json")
+        self.service = sandbox.stdout.readline().split()[-1]
+
+    def start(self, *command, env=None):
+        log = self.enterContext(open(self.folder / f"{Path(command[0]).name}.log", "w"))
+        process = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=log, text=True, env=env))
+        self.addCleanup(process.terminate)
+        return process
+
+    def log(self):
+        return (self.folder / "vesk.log").read_text(errors="replace")
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.environment, check=True, capture_output=True,
+                              text=True, timeout=PATIENCE_SECONDS).stdout.split()
+
+    def click_until(self, line):
+        """A click that comes before a screen is ready is lost, so it is repeated, as a player would."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while line not in self.log():
+            self.assertIsNone(self.client.poll(), self.log())
+            self.assertLess(time.monotonic(), deadline, self.log())
+            self.xdotool("mousemove", "--window", self.window, *WAY_IN, "click", "1")
+            time.sleep(0.5)
+
+    def play(self, user, scene):
+        self.client = self.start(PROGRAMS / "vesk", "--account-service", self.service, "--home", self.folder / "home",
+                                 "--size", WINDOW, "--user", user, env=self.environment)
+        self.window = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.client.pid))[-1]
+        self.click_until("scene " + scene)
+
+        time.sleep(1)
+        self.client.terminate()
+        self.assertEqual(self.client.wait(PATIENCE_SECONDS), 0, self.log())
+        self.assertNotIn("[error]", self.log())
+        for file in self.folder.rglob("*"):
+            if file.is_file():
+                self.assertNotRegex(file.read_bytes(), b"jsessionid|password=", file)
+
+    def test_a_new_player_reaches_role_creation(self):
+        self.play("newcomer", "CreatNewRole")
+
+    def test_the_veteran_reaches_home(self):
+        self.play("veteran", "mainMenuScene")
+
+
+if __name__ == "__main__":
+    unittest.main()
