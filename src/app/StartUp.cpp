@@ -12,6 +12,7 @@
 #include "screens/camp/Camp.h"
 #include "screens/equip/Equipment.h"
 #include "screens/friends/Friends.h"
+#include "screens/guild/Guild.h"
 #include "screens/hero/Hero.h"
 #include "screens/home/Home.h"
 #include "screens/login/Login.h"
@@ -27,6 +28,7 @@
 #include "ui/MusicManager.h"
 #include "ui/NoticeManager.h"
 #include "ui/Prompts.h"
+#include "ui/Tutorial.h"
 
 namespace vesk {
 namespace {
@@ -72,7 +74,11 @@ void connectToolkit(Hooks& hooks) {
     hooks.alert = [](const std::string& text) { showAlter(text); };
     hooks.broadcast = [](const std::vector<Broadcast>& records) { noticeManager().setNetDate(records); };
     hooks.refreshTopBar = [] { TopInit(); };
-    hooks.leavingScene = TopReset;
+    hooks.leavingScene = [] {
+        TopReset();
+        clearHelpResource();
+    };
+    hooks.enterGuild = enterGuild;
     hooks.showPlayerInfo = showPlayerInfo;
 }
 

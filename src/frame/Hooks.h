@@ -34,6 +34,7 @@ struct Hooks {
     // To the popups that the bars and icons open.
     Hook<Node& /*parent*/> showPlayerInfo;
     Hook<Node& /*parent*/, Tid> showHeroDetail, showEquipDetail, showTreasureDetail, showItemDetail;
+    Hook<> enterGuild;  // from the popup that announces guilds
 };
 
 inline Hooks& hooks() {

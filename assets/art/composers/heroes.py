@@ -197,3 +197,5 @@ def pictures():
         yield kit.picture(f"{name}_head", kit.ICON, kit.ICON, portrait(recipe, school), glow=glow, **recipe.paints)
         yield kit.picture(f"{name}_zd", 180, 200, bust(recipe), **recipe.paints)
         yield kit.picture(f"{name}_angry", 560, 380, rage(recipe), glow=rage_glow, **recipe.paints)
+    # The tutorial's guide is no hero: she has a figure and nothing else.
+    yield kit.picture("guide", 440, 520, whole(recipes["guide"], "0"), glow=LEADER_COLOUR, **recipes["guide"].paints)

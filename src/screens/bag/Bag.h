@@ -9,4 +9,7 @@ void BagSceneInit(Node& parent);
 void SellSceneInit(Node& parent);
 void ResolveSceneInit(Node& parent);
 
+// The exchange code dialog.
+void showduihuan(Node& parent);
+
 }  // namespace vesk

@@ -3,6 +3,7 @@
 namespace vesk {
 
 void BagSceneInit(Node&) {}
+void showduihuan(Node&) {}
 void SellSceneInit(Node&) {}
 void ResolveSceneInit(Node&) {}
 

@@ -1,0 +1,7 @@
+#include "screens/chat/Chat.h"
+
+namespace vesk {
+
+void showChat(Node&) {}
+
+}  // namespace vesk

@@ -1,0 +1,7 @@
+#include "screens/guild/Guild.h"
+
+namespace vesk {
+
+void enterGuild() {}
+
+}  // namespace vesk

@@ -1,9 +1,0 @@
-#include "screens/home/Home.h"
-
-namespace vesk {
-
-void mainMenuSceneInit(Node&) {}
-void SettingSceneInit(Node&) {}
-void constellationSceneInit(Node&) {}
-
-}  // namespace vesk
