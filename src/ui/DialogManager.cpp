@@ -21,7 +21,9 @@ constexpr double kTurnSeconds = 0.12;
 
 using Lines = std::vector<const ConfigRow*>;
 
-std::string seenFlag(std::int64_t talkId) { return fmt::format("dialogId{}", talkId); }
+std::string seenFlag(std::int64_t talkId) {
+    return fmt::format("dialogId{}", talkId);
+}
 
 Lines linesOf(std::int64_t talkId) {
     Lines lines;

@@ -10,9 +10,15 @@ constexpr std::int64_t kFirstRechargeClaimed = 1003, kGrowPlanBought = 1001;
 
 }  // namespace
 
-bool checkFirstReward() { return global().variableEverInfo.contains(kFirstRechargeClaimed); }
-bool checkGrowIsBuy() { return checkGrowItem(kGrowPlanBought); }
-bool checkGrowItem(std::int64_t id) { return global().variableGrowPlan.contains(id); }
+bool checkFirstReward() {
+    return global().variableEverInfo.contains(kFirstRechargeClaimed);
+}
+bool checkGrowIsBuy() {
+    return checkGrowItem(kGrowPlanBought);
+}
+bool checkGrowItem(std::int64_t id) {
+    return global().variableGrowPlan.contains(id);
+}
 
 bool checkGold(std::int64_t price, Node& parent) {
     if (global().playerInfo.gold >= price) return true;

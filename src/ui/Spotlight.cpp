@@ -23,7 +23,9 @@ struct Overlay {
     Handle<Node> layer;
 };
 
-Handle<Node>& overlay() { return client().state<Overlay>().layer; }
+Handle<Node>& overlay() {
+    return client().state<Overlay>().layer;
+}
 
 const ConfigRow* currentGuideRow() {
     for (const ConfigRow& row : tables()["helpDialogs_config"].rows()) {
@@ -149,7 +151,8 @@ private:
     bool canBeUsed() const {
         const Rect inView = hole_.intersection({0, 0, windowSize().width, windowSize().height});
         if (inView.empty()) return false;
-        return !followsNode_ || (target_ && target_->isShown() && isEnabled(*target_) && target_->hits(inView.centre()));
+        return !followsNode_ ||
+               (target_ && target_->isShown() && isEnabled(*target_) && target_->hits(inView.centre()));
     }
 
     bool claims(const Touch& touch) {
@@ -206,6 +209,8 @@ void showHelpNpcOnly(Node& parent, Callback touched) {
     overlay() = layer;
 }
 
-void clearHelpResource() { overlay().remove(); }
+void clearHelpResource() {
+    overlay().remove();
+}
 
 }  // namespace vesk

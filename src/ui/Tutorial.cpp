@@ -10,18 +10,30 @@
 namespace vesk {
 namespace tutorial {
 
-Step current() { return {global().helpChapter, global().helpStep}; }
-bool at(Step step) { return current() == step; }
-bool atAny(std::initializer_list<Step> steps) { return std::ranges::any_of(steps, at); }
-bool inChapter(int chapter) { return global().helpChapter == chapter; }
+Step current() {
+    return {global().helpChapter, global().helpStep};
+}
+bool at(Step step) {
+    return current() == step;
+}
+bool atAny(std::initializer_list<Step> steps) {
+    return std::ranges::any_of(steps, at);
+}
+bool inChapter(int chapter) {
+    return global().helpChapter == chapter;
+}
 
 void moveTo(Step step) {
     global().helpChapter = step.chapter;
     global().helpStep = step.step;
 }
 
-void advance(int steps) { global().helpStep += steps; }
-void finish() { moveTo(kFinished); }
+void advance(int steps) {
+    global().helpStep += steps;
+}
+void finish() {
+    moveTo(kFinished);
+}
 
 bool spotlightAt(Step step, Node& parent, Node* control) {
     if (!at(step)) return false;
@@ -30,8 +42,12 @@ bool spotlightAt(Step step, Node& parent, Node* control) {
     return true;
 }
 
-bool isDone(std::string_view flag) { return !getStringForKey(flag).empty(); }
-void markDone(std::string_view flag) { setStringForKey(flag, "1"); }
+bool isDone(std::string_view flag) {
+    return !getStringForKey(flag).empty();
+}
+void markDone(std::string_view flag) {
+    setStringForKey(flag, "1");
+}
 
 }  // namespace tutorial
 
@@ -82,7 +98,9 @@ bool isDue(const HomeChapter& row) {
     return row.flag.empty() || !tutorial::isDone(row.flag);
 }
 
-bool hasJustReached(int level) { return global().playerInfo.getLevel() == level && global().playerInfo.exp == 0; }
+bool hasJustReached(int level) {
+    return global().playerInfo.getLevel() == level && global().playerInfo.exp == 0;
+}
 
 bool hasJustOpenedFirstBoss(const ConfigRow& stage) {
     return global().battleLevelId == kStageBeforeFirstBoss && global().recordIsFirstAttack &&

@@ -181,12 +181,7 @@ void Driver::logIn() {
     constexpr std::string_view kBoard = "home/ui_tc_start";
     wait(kBoardOpens);
     if (!shows(kBoard)) return;
-    for (const SeenNode& seen : nodes()) {
-        if (seen.node->kind() == "button" && seen.node->isInside(*find(kBoard).node)) {
-            tap(seen.touchPoint);
-            break;
-        }
-    }
+    tap(windowSize().centre());
     waitUntil([&] { return !shows(kBoard); });
 }
 

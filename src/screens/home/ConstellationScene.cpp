@@ -52,6 +52,8 @@ void openStargazing(const ReplyEnvelope& board) {
     switchScene(scene::kStargazing);
 }
 
-void constellationSceneInit(Node& parent) { parent.add<ConstellationScene>(); }
+void constellationSceneInit(Node& parent) {
+    parent.add<ConstellationScene>();
+}
 
 }  // namespace vesk

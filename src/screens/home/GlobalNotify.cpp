@@ -36,11 +36,14 @@ void showBoard(Node& parent, std::string_view caption, const std::vector<NoticeE
 
 void showNotice(Node& parent) {
     std::vector<NoticeEntry> entries;
-    for (const Json& entry : global().Notice.items()) entries.push_back({entry["title"].text(), entry["content"].text()});
+    for (const Json& entry : global().Notice.items())
+        entries.push_back({entry["title"].text(), entry["content"].text()});
     if (entries.empty()) return log::info("没有公告不显示");
     showBoard(parent, "Text_Bulletin_01", entries);
 }
 
-void showNotice(Node& parent, const std::vector<NoticeEntry>& entries) { showBoard(parent, "Text_Bulletin_02", entries); }
+void showNotice(Node& parent, const std::vector<NoticeEntry>& entries) {
+    showBoard(parent, "Text_Bulletin_02", entries);
+}
 
 }  // namespace vesk

@@ -47,8 +47,12 @@ constexpr ChapterOpening kChapterOpenings[] = {
     {13, "mainxitongbg"},
 };
 
-int level() { return global().playerInfo.getLevel(); }
-std::int64_t onlineRewardsTaken() { return global().loginInfo["onlineCount"].integer(); }
+int level() {
+    return global().playerInfo.getLevel();
+}
+std::int64_t onlineRewardsTaken() {
+    return global().loginInfo["onlineCount"].integer();
+}
 
 void takePendingRewards(const ReplyEnvelope& reply) {
     setGlobalData(reply.data);

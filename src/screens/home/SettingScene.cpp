@@ -55,6 +55,8 @@ private:
 
 }  // namespace
 
-void SettingSceneInit(Node& parent) { parent.add<SettingScene>(); }
+void SettingSceneInit(Node& parent) {
+    parent.add<SettingScene>();
+}
 
 }  // namespace vesk
