@@ -36,6 +36,7 @@ public:
     World(std::shared_ptr<const Tables> tables, const Clock& clock, std::uint64_t seed);
 
     const Tables& tables() const { return *tables_; }
+    const std::shared_ptr<const Tables>& sharedTables() const { return tables_; }
     const ConfigTable& table(std::string_view name) const { return (*tables_)[name]; }
     const Clock& clock() const { return clock_; }
     std::int64_t now() const { return clock_.nowMs(); }

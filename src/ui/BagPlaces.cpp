@@ -7,7 +7,9 @@
 namespace vesk {
 namespace {
 
-std::int64_t priceOf(BagType bag) { return global().rolesManager().getUpdateBagGold(bag); }
+std::int64_t priceOf(BagType bag) {
+    return global().rolesManager().getUpdateBagGold(bag);
+}
 
 // The new counters come as `variables`, a name that the general merge does not know.
 void mergePurchase(const ReplyEnvelope& reply) {

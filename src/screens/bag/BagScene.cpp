@@ -87,7 +87,8 @@ private:
     void buyPlaces() {
         offerBagPlaces(*this, {.bag = shownBag(),
                                .key = kBuyPlaces,
-                               .question = showsItems() ? "购买5个背包携带上限，需要花费{}金币" : "购买5个宝物携带上限，需要花费{}金币",
+                               .question = showsItems() ? "购买5个背包携带上限，需要花费{}金币"
+                                                        : "购买5个宝物携带上限，需要花费{}金币",
                                .success = "成功购买5个包裹上限",
                                .bought = [this] { showCount(); }});
     }
@@ -182,6 +183,8 @@ private:
 
 }  // namespace
 
-void BagSceneInit(Node& parent) { parent.add<BagScene>(); }
+void BagSceneInit(Node& parent) {
+    parent.add<BagScene>();
+}
 
 }  // namespace vesk

@@ -52,6 +52,8 @@ private:
 
 }  // namespace
 
-void showduihuan(Node& parent) { parent.add<ExchangeCodeDialog>(); }
+void showduihuan(Node& parent) {
+    parent.add<ExchangeCodeDialog>();
+}
 
 }  // namespace vesk

@@ -46,7 +46,8 @@ private:
     void showPage() {
         page_ = candidatesFor(deal_, shownKind());
         const auto fill = [this](View& row, int index) {
-            const bool ticked = choice_.kind == shownKind() && std::ranges::any_of(choice_.objects, isSame(page_[index]));
+            const bool ticked =
+                choice_.kind == shownKind() && std::ranges::any_of(choice_.objects, isSame(page_[index]));
             showObjectRow(row, page_[index].row, ticked);
         };
         showRows(tableView("listParent"), kObjectRowLayout, std::ssize(page_), fill,
@@ -66,7 +67,8 @@ private:
     }
 
     void showCounter() {
-        setText("number", fmt::format("已选择  {}/{}", choice_.kind == shownKind() ? choice_.objects.size() : 0, limit()));
+        setText("number",
+                fmt::format("已选择  {}/{}", choice_.kind == shownKind() ? choice_.objects.size() : 0, limit()));
     }
 
     Deal deal_;

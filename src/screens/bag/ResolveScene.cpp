@@ -29,7 +29,9 @@ constexpr KindInfo kKinds[] = {
     {"baowu", "没有符合条件的宝物", endpoint::cardTreasure, {}},
 };
 
-const KindInfo& infoOf(PawnKind kind) { return kKinds[static_cast<int>(kind)]; }
+const KindInfo& infoOf(PawnKind kind) {
+    return kKinds[static_cast<int>(kind)];
+}
 
 constexpr const char* kPawnHelp =
     "1.点击“+”进入选择选择界面，每次最多可以选择5个镖师、装备、或宝物进行典当。\n"
@@ -38,9 +40,13 @@ constexpr const char* kPawnHelp =
     "4.只有5星宝物才可以典当，典当后返还所有升级消耗的银币并且获得宝物结晶和强化经验（返还的经验在蓝色经验宝物中)\n"
     "5.典当后，典当的物品将会消失。";
 constexpr const char* kTradeInHelp =
-    "1.只有4星及以上并且进阶2级及以上的镖师才可以进行以旧换新，以旧换新后返还所有消耗的银币，以旧换新后的镖师将重置为进阶0级，等级1级。\n"
+    "1."
+    "只有4星及以上并且进阶2级及以上的镖师才可以进行以旧换新，以旧换新后返还所有消耗的银币，以旧换新后的镖师将重置为进阶"
+    "0级，等级1级。\n"
     "2.只有5星及以上且强化等级大于0级的装备才可以进行以旧换新，以旧换新后返还所有消耗的银币，并且返还部分附魔石。\n"
-    "3.只有4星及以上且强化等级2级及以上的宝物才可以进行以旧换新，以旧换新后返还所有消耗的银币，并且根据宝物等级返还经验宝物和精炼宝物。\n"
+    "3."
+    "只有4星及以上且强化等级2级及以上的宝物才可以进行以旧换新，以旧换新后返还所有消耗的银币，并且根据宝物等级返还经验宝"
+    "物和精炼宝物。\n"
     "4.每次只能以旧换新一样东西，并且需要消耗一定的金币！";
 
 class ResolveScene : public Screen {
@@ -55,7 +61,8 @@ public:
         onTap("lianhua", [this] { pawn(); });
         onTap("chongsheng", [this] { tradeIn(); });
         onTap("shenmi", openMysteryShop, sound::kNone);
-        onTap("shuoming", [this] { showHelp(); }, sound::kNone);
+        onTap(
+            "shuoming", [this] { showHelp(); }, sound::kNone);
         onTap("fanhui", goHome, sound::kNone);
         showTab(Deal::Pawn);
     }
@@ -157,6 +164,8 @@ private:
 
 }  // namespace
 
-void ResolveSceneInit(Node& parent) { parent.add<ResolveScene>(); }
+void ResolveSceneInit(Node& parent) {
+    parent.add<ResolveScene>();
+}
 
 }  // namespace vesk

@@ -33,9 +33,15 @@ std::vector<Ware> waresOf(const std::vector<Object>& objects, std::string_view t
     return wares;
 }
 
-std::vector<Ware> heroWares() { return waresOf(global().rolesManager().getCanSell(), "资质: "); }
-std::vector<Ware> equipmentWares() { return waresOf(global().equipManager().getCanSell(), "品级:"); }
-std::vector<Ware> treasureWares() { return waresOf(global().playerTreasuresInfo.getCanSell(), "品级: "); }
+std::vector<Ware> heroWares() {
+    return waresOf(global().rolesManager().getCanSell(), "资质: ");
+}
+std::vector<Ware> equipmentWares() {
+    return waresOf(global().equipManager().getCanSell(), "品级:");
+}
+std::vector<Ware> treasureWares() {
+    return waresOf(global().playerTreasuresInfo.getCanSell(), "品级: ");
+}
 
 std::vector<Ware> pieceWares() {
     std::vector<Ware> wares;
@@ -173,6 +179,8 @@ private:
 
 }  // namespace
 
-void SellSceneInit(Node& parent) { parent.add<SellScene>(); }
+void SellSceneInit(Node& parent) {
+    parent.add<SellScene>();
+}
 
 }  // namespace vesk
