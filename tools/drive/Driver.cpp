@@ -1,14 +1,12 @@
 // The driver's client and its clock. Its eyes and fingers are in DriverInput.cpp.
 #include "drive/Driver.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/StartUp.h"
 #include "base/Clock.h"
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Random.h"
+#include "base/TemporaryFolder.h"
 #include "data/Tables.h"
 #include "drive/ScriptedChannel.h"
 #include "drive/ScriptedTransport.h"
@@ -42,19 +40,6 @@ private:
         constexpr std::string_view kFolder = "/sound/";
         return std::string(withoutFileEnding(path.substr(path.rfind(kFolder) + kFolder.size())));
     }
-};
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() : path(std::filesystem::temp_directory_path() / "vesk-XXXXXX") {
-        if (!mkdtemp(path.data())) throw Error("cannot make a temporary folder");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
 };
 
 // What the drivers of one world share.
@@ -120,7 +105,7 @@ Driver::Driver(Setup setup) : parts_(std::make_unique<Parts>()) {
     p.random = Random(p.settings.seed);
 
     if (p.settings.home.empty()) {
-        p.settings.home = p.temporaryHome.emplace().path;
+        p.settings.home = p.temporaryHome.emplace().path();
         p.preferences = std::make_unique<MemoryPreferences>();
     } else {
         p.preferences = std::make_unique<PreferencesFile>(p.settings.home);

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "drive/Commands.h"
 #include "drive/Gallery.h"
+#include "drive/Monkey.h"
 
 namespace vesk {
 namespace {
@@ -14,8 +15,21 @@ void answerCommands(const DriveSettings& settings) {
     }
 }
 
+bool runMonkey(const DriveSettings& settings) {
+    Driver driver({.settings = settings});
+    const MonkeyReport report = playAtRandom(driver, settings.monkeySteps, settings.faults);
+    const Json summary = Json::object({{"ok", report.problems.empty()},
+                                       {"scenes", Json::arrayOf(report.scenes)},
+                                       {"endpoints", Json::arrayOf(report.endpoints)},
+                                       {"problems", report.problems.size()}});
+    for (const std::string& problem : report.problems) std::cerr << problem << '\n';
+    std::cout << summary.dump() << '\n';
+    return report.problems.empty();
+}
+
 bool run(const DriveSettings& settings) {
     if (settings.mode == DriveSettings::Mode::Gallery) return gallery::save(gallery::allEntries(), settings);
+    if (settings.mode == DriveSettings::Mode::Monkey) return runMonkey(settings);
     answerCommands(settings);
     return true;
 }

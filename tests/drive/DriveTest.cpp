@@ -1,0 +1,134 @@
+#include "base/Error.h"
+#include "drive/Commands.h"
+#include "drive/Monkey.h"
+#include "engine/Button.h"
+#include "engine/EditBox.h"
+#include "engine/Label.h"
+#include "engine/ScrollView.h"
+#include "support/Scenario.h"
+
+namespace vesk {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A scene of the test's own, so that these tests do not follow the game's screens.
+class Drive : public Scenario {
+protected:
+    Drive() {
+        director().replaceScene(std::make_unique<Node>());
+        frames(1);
+        stage().setName("stage");
+    }
+
+    Node& stage() { return *director().runningScene(); }
+
+    Button& addButton(Node& parent, const std::string& name, const std::string& caption, Vec2 position) {
+        Button& button = parent.add<Button>();
+        button.setSize({40, 20}).setPosition(position).setName(name);
+        return button.setText(caption).onTap([this, caption] { tapped_.push_back(caption); });
+    }
+
+    std::string refusal(std::string_view command) { return runCommand(*this, command)["error"].text(); }
+
+    std::vector<std::string> tapped_;
+};
+
+TEST_F(Drive, TapsTheTopmostVisibleMatchThroughTheDispatcher) {
+    addButton(stage(), "ok", "下", {50, 50});
+    addButton(stage(), "ok", "上", {100, 50});
+    addButton(stage(), "ok", "隐", {150, 50}).setVisible(false);
+    for (const char* command : {"tap ok", "tap \"下\"", "tap 100 50"}) EXPECT_EQ(refusal(command), "");
+    EXPECT_THAT(refusal("tap \"隐\""), HasSubstr("controls: ok; texts: 下 | 上"));
+
+    stage().add().setTouchHandler({.priority = -999});
+    tap("ok");
+    EXPECT_THAT(tapped_, ElementsAre("上", "下", "上"));
+}
+
+TEST_F(Drive, FindsARowAndItsOwnButton) {
+    TableView& table = stage().add<TableView>(Size{200, 100});
+    table.setSource({[] { return 50; }, [](int) { return 30.f; },
+                     [this](TableCell& cell, bool) {
+                         cell.removeAllChildren();
+                         cell.add<Label>(fmt::format("row {}", cell.index())).setPosition(50, 15);
+                         if (cell.index() != 8) addButton(cell, "sell", std::to_string(cell.index()), {150, 15});
+                     }});
+    EXPECT_FALSE(shows("row 7"));
+    scrollTo("row 7");
+    tapBeside("row 7", "sell");
+    EXPECT_THAT(tapped_, ElementsAre("7"));
+    EXPECT_THROW(tapBeside("row 8", "sell"), Error);
+    EXPECT_THROW(scrollTo("row 50"), Error);
+}
+
+TEST_F(Drive, DumpsWhatIsNewAndNeverAMaskedText) {
+    stage().add<EditBox>().setMasked(true).setText("old").setSize({100, 20}).setPosition(60, 30).setName("password");
+    tap("password");
+    EXPECT_EQ(refusal("type open sesame"), "");
+    EXPECT_EQ(static_cast<EditBox*>(find("password").node)->text(), "open sesame");
+
+    const Json first = runCommand(*this, "dump");
+    EXPECT_EQ(first["scene"].text(), "stage");
+    EXPECT_EQ(first["native"].at(0).dump(), R"(["getMetaData","pl"])");
+    EXPECT_THAT(first.dump(), AllOf(HasSubstr(R"("rect":[10,20,100,20])"), Not(HasSubstr("sesame"))));
+    EXPECT_EQ(runCommand(*this, "dump")["native"].size(), 0u);
+}
+
+TEST_F(Drive, RefusesBadCommandsAndGoesOn) {
+    for (const char* command : {"fly", "wait", "wait -1", "wait 1e99", "frames x", "tap", "drag 1 2 3", "type x", "native",
+                                "shot", "shot /proc/no/such.png"}) {
+        EXPECT_NE(refusal(command), "") << command;
+    }
+    const std::int64_t before = clock().nowMs();
+    EXPECT_EQ(runCommand(*this, "wait 2").dump(), R"({"ok":true})");
+    EXPECT_EQ(clock().nowMs() - before, 2000);
+}
+
+TEST_F(Drive, AHeldReplyComesAfterLaterOnes) {
+    std::vector<int> statuses;
+    transport().answer("/slow", {503, ""});
+    transport().hold("/slow");
+    for (const char* url : {"http://host/slow;?a=1", "http://host/unknown"}) {
+        transport().get(url, [&](const HttpResponse& response) { statuses.push_back(response.status); });
+    }
+    wait(1);
+    transport().release("/slow");
+    frames(2);
+    EXPECT_THAT(statuses, ElementsAre(404, 503));
+}
+
+TEST_F(Drive, TheMonkeyReportsErrorsAndDeadEnds) {
+    addButton(stage(), "trap", "", {100, 100}).onTap([] { throw Error("sprung"); });
+    const MonkeyReport report = playAtRandom(*this, 402, false);
+    EXPECT_THAT(report.problems, ElementsAre(HasSubstr("trap: sprung"), HasSubstr("a dead end")));
+    EXPECT_THAT(takeErrors(), Contains("sprung"));
+}
+
+TEST(Settings, RefusesABadValueWithOneLine) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--size", "640"},  {"--size", "0x960"}, {"--account-service", "file:///x"}, {"--user", " "}, {"--time", "-1"},
+        {"monkey", "many"}, {"gallery"},         {"--unknown"},
+    };
+    for (std::vector<const char*> arguments : cases) {
+        arguments.insert(arguments.begin(), "vesk-drive");
+        DriveSettings settings;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(readCommandLine(static_cast<int>(arguments.size()), arguments.data(), settings), 2) << arguments[1];
+        EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << arguments[1];
+    }
+}
+
+TEST(Settings, ALaterOptionWinsAlsoAfterACommand) {
+    const char* arguments[] = {"vesk-drive", "--account-service", "http://a", "monkey", "9",
+                               "--account-service", "https://b/", "--size", "480x800"};
+    DriveSettings settings;
+    EXPECT_EQ(readCommandLine(std::size(arguments), arguments, settings), std::nullopt);
+    EXPECT_EQ(settings.accountService, "https://b");
+    EXPECT_EQ(std::tuple(settings.width, settings.height, settings.monkeySteps), std::tuple(480, 800, 9));
+}
+
+}  // namespace
+}  // namespace vesk
