@@ -38,8 +38,10 @@ struct Stage {
     void crowd() {
         Random random;
         const auto somewhere = [&] { return Vec2{random.real(0, 320), random.real(0, 568)}; };
-        for (int i = 0; i < kSprites; ++i) scene().add<Sprite>(kPictures[i % std::size(kPictures)]).setPosition(somewhere());
-        for (int i = 0; i < kLabels; ++i) scene().add<Label>(fmt::format("镖师 {} 级", i), kFontSize).setPosition(somewhere());
+        for (int i = 0; i < kSprites; ++i)
+            scene().add<Sprite>(kPictures[i % std::size(kPictures)]).setPosition(somewhere());
+        for (int i = 0; i < kLabels; ++i)
+            scene().add<Label>(fmt::format("镖师 {} 级", i), kFontSize).setPosition(somewhere());
         frame();
         frame();
     }

@@ -78,8 +78,8 @@ TEST_F(Drive, DumpsWhatIsNewAndNeverAMaskedText) {
 }
 
 TEST_F(Drive, RefusesBadCommandsAndGoesOn) {
-    for (const char* command : {"fly", "wait", "wait -1", "wait 1e99", "frames x", "tap", "drag 1 2 3", "type x", "native",
-                                "shot", "shot /proc/no/such.png"}) {
+    for (const char* command : {"fly", "wait", "wait -1", "wait 1e99", "frames x", "tap", "drag 1 2 3", "type x",
+                                "native", "shot", "shot /proc/no/such.png"}) {
         EXPECT_NE(refusal(command), "") << command;
     }
     const std::int64_t before = clock().nowMs();
@@ -109,8 +109,9 @@ TEST_F(Drive, TheMonkeyReportsErrorsAndDeadEnds) {
 
 TEST(Settings, RefusesABadValueWithOneLine) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--size", "640"},  {"--size", "0x960"}, {"--account-service", "file:///x"}, {"--user", " "}, {"--time", "-1"},
-        {"monkey", "many"}, {"gallery"},         {"--unknown"},
+        {"--size", "640"}, {"--size", "0x960"}, {"--account-service", "file:///x"},
+        {"--user", " "},   {"--time", "-1"},    {"monkey", "many"},
+        {"gallery"},       {"--unknown"},
     };
     for (std::vector<const char*> arguments : cases) {
         arguments.insert(arguments.begin(), "vesk-drive");
@@ -122,8 +123,8 @@ TEST(Settings, RefusesABadValueWithOneLine) {
 }
 
 TEST(Settings, ALaterOptionWinsAlsoAfterACommand) {
-    const char* arguments[] = {"vesk-drive", "--account-service", "http://a", "monkey", "9",
-                               "--account-service", "https://b/", "--size", "480x800"};
+    const char* arguments[] = {"vesk-drive",        "--account-service", "http://a", "monkey", "9",
+                               "--account-service", "https://b/",        "--size",   "480x800"};
     DriveSettings settings;
     EXPECT_EQ(readCommandLine(std::size(arguments), arguments, settings), std::nullopt);
     EXPECT_EQ(settings.accountService, "https://b");

@@ -18,7 +18,8 @@ class Channel : public testing::Test, public HttpTransport {
 protected:
     DesktopChannel& open(const std::string& code) {
         channel_.emplace(DesktopChannel::Setup{code, "阿\"七", "http://host", home_.path(), *tables_, *this, stored_});
-        channel_->methods({"setSdkHandl"}, [this](auto& event, auto& message) { events_.emplace_back(event, message); });
+        channel_->methods({"setSdkHandl"},
+                          [this](auto& event, auto& message) { events_.emplace_back(event, message); });
         return *channel_;
     }
 

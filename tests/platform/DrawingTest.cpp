@@ -28,7 +28,8 @@ protected:
 
     // Each column gets the colour that the function gives, as 0xAARRGGBB.
     std::shared_ptr<Texture> columns(int side, Uint32 (*colorAt)(int x)) {
-        const Surface image(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        const Surface image(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888),
+                            SDL_FreeSurface);
         for (SDL_Rect column{0, 0, 1, side}; column.x < side; ++column.x) {
             SDL_FillRect(image.get(), &column, colorAt(column.x));
         }
@@ -78,7 +79,8 @@ TEST_F(Drawing, ShrunkArtIsAveragedAndItsEdgesDoNotDarken) {
 TEST_F(Drawing, TextIsAsWideAsItsAdvances) {
     constexpr int kSize = 21, kOutline = 2;
     float measured = 0;
-    for (const char32_t character : std::u32string_view(U"等级 Lv.1234567890")) measured += renderer_.advance(character);
+    for (const char32_t character : std::u32string_view(U"等级 Lv.1234567890"))
+        measured += renderer_.advance(character);
     const Size plain = renderer_.renderText("等级 Lv.1234567890", kSize, 0)->pixelSize();
     const Size outlined = renderer_.renderText("等级 Lv.1234567890", kSize, kOutline)->pixelSize();
     EXPECT_NEAR(plain.width, measured * kSize, 1.5);

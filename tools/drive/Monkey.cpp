@@ -21,7 +21,16 @@ constexpr int kStepsInOneScene = 3000;
 constexpr std::size_t kTouchesRemembered = 6;
 
 constexpr const char* kTypedTexts[] = {
-    "", " ", "1", "0", "-1", "123456", "99999999999999999999", "少侠", "镖局一号", "a&b=c;#%s{}$",
+    "",
+    " ",
+    "1",
+    "0",
+    "-1",
+    "123456",
+    "99999999999999999999",
+    "少侠",
+    "镖局一号",
+    "a&b=c;#%s{}$",
     "很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的一句话",
 };
 
@@ -56,8 +65,12 @@ int spoil(HttpResponse& response, Random& random) {
     return 0;
 }
 
-bool isList(const Node& node) { return node.kind() == "scroll" || node.kind() == "table"; }
-bool isControl(const Node& node) { return node.kind() == "button" || node.kind() == "edit" || isList(node); }
+bool isList(const Node& node) {
+    return node.kind() == "scroll" || node.kind() == "table";
+}
+bool isControl(const Node& node) {
+    return node.kind() == "button" || node.kind() == "edit" || isList(node);
+}
 
 class Monkey {
 public:
@@ -187,6 +200,8 @@ private:
 
 }  // namespace
 
-MonkeyReport playAtRandom(Driver& driver, int steps, bool faults) { return Monkey(driver, faults).play(steps); }
+MonkeyReport playAtRandom(Driver& driver, int steps, bool faults) {
+    return Monkey(driver, faults).play(steps);
+}
 
 }  // namespace vesk
