@@ -1,0 +1,112 @@
+#include "../ui/Stage.h"
+#include "screens/panels/GlobalUI.h"
+#include "ui/Tutorial.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+
+class SharedPanels : public Stage {
+protected:
+    void showRewards(std::string_view rewards, std::optional<std::string> title = {}) {
+        showRewardPanel(*screen, rewards, [this] { ++confirmations; }, std::move(title));
+        driver.wait(0.3);
+    }
+    bool isPanelThere() { return screen->findDescendant("cells") != nullptr; }
+
+    int confirmations = 0;
+};
+
+TEST_F(SharedPanels, RewardsFlyToTheirCountersAfterTheConfirmation) {
+    showRewards("98000*50000,99000*20,99300*500,");
+    EXPECT_TRUE(driver.showsPicture("Text_Congratulation_01"));
+    EXPECT_TRUE(driver.shows("50000"));
+    EXPECT_FALSE(driver.shows("500"));
+    const auto buttons = driver.findAll("checkInfoBtn");
+    ASSERT_EQ(buttons.size(), 3);
+    std::vector<Node*> cells;
+    for (const SeenNode& button : buttons) {
+        cells.push_back(button.node->parent());
+        driver.tap(button.touchPoint);
+    }
+    EXPECT_THAT(detailsOpened, ElementsAre("treasure 62370"));
+    std::ranges::sort(cells, std::greater(), [](const Node* cell) { return cell->position().x; });
+
+    driver.tap("sureBtn");
+    EXPECT_EQ(confirmations, 0);
+    driver.wait(1.1);
+    EXPECT_EQ(confirmations, 1);
+    const char* counters[] = {"money", "gold", "mainbeibaobg"};
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 miss = cells[i]->worldPosition() - screen->node(counters[i]).worldBox().centre();
+        EXPECT_LT(std::abs(miss.y), 4) << counters[i];
+        EXPECT_LT(std::abs(miss.x), 40) << counters[i];
+    }
+    driver.wait(1.7);
+    EXPECT_TRUE(isPanelThere());
+    driver.wait(0.3);
+    EXPECT_FALSE(isPanelThere());
+}
+
+TEST_F(SharedPanels, ATitledPanelClosesAtOnceAndOnlyItsButtonCallsBack) {
+    showRewards("90033*1,90032*2,45201*1,10006*1,29999*1", "奖励预览");
+    EXPECT_TRUE(driver.shows("noname"));
+    driver.drag({160, 20}, {163, 20});
+    EXPECT_TRUE(driver.shows("奖励预览"));
+    tapAndSettle("mainbeibaobg");
+    EXPECT_FALSE(isPanelThere());
+    EXPECT_NE(driver.scene(), "BagScene");
+    EXPECT_EQ(confirmations, 0);
+
+    showRewards("", "");
+    EXPECT_FALSE(driver.showsPicture("Text_Congratulation_01"));
+    tapAndSettle("sureBtn");
+    EXPECT_FALSE(isPanelThere());
+    EXPECT_EQ(confirmations, 1);
+}
+
+TEST_F(SharedPanels, TheTutorialsNextSpotlightOutlastsTheRewardPanel) {
+    tutorial::moveTo({6, 3});
+    showRewardPanel(*screen, "90033*5", [this] { highLight(*screen, screen->button("mainfubenbg")); });
+    driver.wait(1);
+    EXPECT_TRUE(tutorial::at({6, 4}));
+    driver.tap(Vec2{10, 10});
+    driver.tap("sureBtn");
+    driver.wait(3.5);
+    tapAndSettle("mainbeibaobg");
+    EXPECT_NE(driver.scene(), "BagScene");
+    tapAndSettle("mainfubenbg");
+    EXPECT_EQ(driver.scene(), "mapSelectScene");
+}
+
+TEST_F(SharedPanels, ThePlayersPanelCountsDownToTheNextPoint) {
+    const std::int64_t now = getServerTime() * 1000;
+    mergePlayer(Json::object({{"energy1", 149}, {"recoverTime1", now - 120'000}, {"energy2", 10}, {"recoverTime2", now}}));
+    const Json heroes = Json::array({Json::object({{"id", 1}, {"tid", 19001}}), Json::object({{"id", 2}, {"tid", 10006}})});
+    setGlobalData(Json::object({{"playerBag", Json::object({{"cardRoles", heroes}})},
+                                {"team", Json::object({{"members", Json::array({1, 2, 0, 0, 0, 0})}})}}));
+    tapAndSettle("checkPlayerInfo");
+    const std::pair<const char*, const char*> figures[] = {
+        {"onteam", "2/3"},           {"exp", "30/120"},           {"energy2", "10/20"},       {"energy1time1", "00:04:00"},
+        {"energy1time2", "00:04:00"}, {"energy2time1", "00:15:00"}, {"energy2time2", "02:30:00"}};
+    for (const auto& [name, text] : figures) EXPECT_EQ(driver.textOf(name), text) << name;
+    driver.wait(1);
+    EXPECT_EQ(driver.textOf("energy1time1"), "00:03:59");
+
+    driver.tap(Vec2{160, 240});
+    EXPECT_FALSE(driver.shows("onteam"));
+    EXPECT_EQ(driver.sounds().played.back(), "common_back");
+}
+
+TEST_F(SharedPanels, TheHigherPowerStrikesFirstAndATieIsOurs) {
+    for (const auto& [foePower, isOurs] : {std::pair{1199, true}, {1200, true}, {1201, false}}) {
+        newScreen();
+        showPVPFirst(*screen, 1200, foePower);
+        driver.wait(1);
+        EXPECT_EQ(driver.find("signForFirst").touchPoint.x < 160, isOurs) << foePower;
+    }
+}
+
+}  // namespace
+}  // namespace vesk

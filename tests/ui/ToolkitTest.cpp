@@ -1,0 +1,198 @@
+#include "Stage.h"
+#include "engine/ScrollView.h"
+#include "ui/BagCheck.h"
+#include "ui/CountChooser.h"
+#include "ui/Effects.h"
+#include "ui/Format.h"
+#include "ui/Icons.h"
+#include "ui/RewardCells.h"
+#include "ui/RichText.h"
+#include "ui/Widgets.h"
+
+namespace vesk {
+namespace {
+
+using testing::ElementsAre;
+using Toolkit = Stage;
+
+std::vector<std::string> picturesOf(const Node& icon) {
+    std::vector<std::string> pictures;
+    for (Node* child : icon.children()) pictures.push_back(dynamic_cast<Sprite&>(*child).pictureName());
+    return pictures;
+}
+
+void fillBag(std::string_view list, Tid tid, int count) {
+    Json things = Json::array();
+    for (int id = 1; id <= count; ++id) things.push(Json::object({{"id", id}, {"tid", tid}, {"count", 99}, {"amount", 9}}));
+    setGlobalData(Json::object({{"playerBag", Json::object({{std::string(list), things}})}}));
+}
+
+TEST_F(Toolkit, FormatsCountsDurationsAndDates) {
+    for (const auto& [count, text] : {std::pair{9999, "9999"}, {10000, "1万"}, {12345, "1.2345万"}, {150000, "15万"}}) {
+        EXPECT_EQ(setNumByASCII(count), text);
+    }
+    for (const auto& [seconds, text] : {std::pair{-1, "00:00:00"}, {61, "00:01:01"}, {360000, "100:00:00"}}) {
+        EXPECT_EQ(getTimeString(seconds), text);
+    }
+    EXPECT_EQ(getFormatDate(1'772'380'800), "2026-03-02");  // local midnight
+    EXPECT_EQ(getFormatDate(1'772'380'799), "2026-03-01");
+}
+
+TEST_F(Toolkit, IconsAreLayeredByKindAndSurviveUnknownIds) {
+    EXPECT_THAT(picturesOf(*getIconByTid(30006)),
+                ElementsAre("_head", "hero_10006_head", "ui_3/Icon_HeadBoxBg_05", "ui_3/Icon_Fragment_01"));
+    EXPECT_THAT(picturesOf(*getIconByTid(29999)), ElementsAre("_head", "ui_3/Icon_HeadBoxBg_01"));
+    EXPECT_THAT(picturesOf(*getIconByTid(99200, false)), ElementsAre("_head", "Pic_Alpha_0"));
+    EXPECT_EQ(getIconByTid(10006, true, true)->childByTag(99)->color(), (Color{88, 88, 88}));
+    EXPECT_TRUE(getBodyByTid(29999)->children().empty());
+    EXPECT_THAT(picturesOf(*getBodyByTid(99000)), ElementsAre(""));
+
+    for (const ConfigRow& row : tables()["equipments_config"].rows()) {
+        const auto icon = getIconByTidLevelRankName(row.integer("id"), 12, 0);
+        EXPECT_EQ(icon->findDescendant("rim") != nullptr, row.text("suit") != "0") << row.key();
+    }
+}
+
+TEST_F(Toolkit, EachKindOpensItsOwnDetailPopup) {
+    for (const Tid tid : {10006, 30007, 39999, 45201, 55201, 62010, 72011, 90033, 99000, 85000}) getObjDetailByTid(tid, *screen);
+    EXPECT_THAT(detailsOpened, ElementsAre("hero 10006", "hero 10007", "equip 45201", "item 55201", "treasure 62010",
+                                           "item 72011", "item 90033"));
+}
+
+TEST_F(Toolkit, ABagOverItsMaximumOffersTheWayToEmptyIt) {
+    struct Case {
+        const char* list;
+        Tid tid;
+        int maximum;
+        std::string question, scene, tab, calls;
+    };
+    // From the last bag to the first, so each also shows that the first full one is the one reported.
+    const Case cases[] = {
+        {"cardTreasures", 62010, 30, "你的宝物已达到上限，是否去处理?", "BagScene", "BagSceneTreasures", "delete select"},
+        {"cardItems", 90033, 30, "你的包裹物品已达到上限，是否去处理?", "BagScene", "", "delete"},
+        {"cardEquipmentPieces", 55201, 50, "你的装备碎片数量已达到上限，是否去处理?", "EquipScene", "EquipPiecesScene", "delete"},
+        {"cardEquipments", 45201, 30, "你的装备数量已达到上限，是否去处理?", "EquipScene", "", "delete"},
+        {"cardRoles", 10006, 100, "你的卡牌数量已达到上限，是否去处理?", "HeroScene", "", "delete"}};
+    for (const Case& each : cases) fillBag(each.list, each.tid, each.maximum);
+    EXPECT_FALSE(checkBagIsFull(*screen));
+
+    for (const Case& each : cases) {
+        std::string calls;
+        global().sellType.clear();
+        fillBag(each.list, each.tid, each.maximum + 1);
+        EXPECT_FALSE(checkBagIsFull(*screen, {BagType::Fashion}));
+        ASSERT_TRUE(checkBagIsFull(*screen, kEveryBag, [&] { calls += "delete"; }, [&] { calls += " select"; }));
+        driver.wait(0.3);
+        EXPECT_TRUE(driver.shows(each.question));
+        tapAndSettle("确认");
+        EXPECT_EQ(std::tuple(driver.scene(), global().sellType, calls), std::tie(each.scene, each.tab, each.calls));
+    }
+}
+
+TEST_F(Toolkit, EachBlockerNeedsItsOwnClearing) {
+    createLayer(*screen);
+    createLayer(*screen);
+    clearLayer(*screen);
+    tapAndSettle("mainbeibaobg");
+    EXPECT_NE(driver.scene(), "BagScene");
+    clearLayer(*screen);
+    tapAndSettle("mainbeibaobg");
+    EXPECT_EQ(driver.scene(), "BagScene");
+}
+
+TEST_F(Toolkit, AShakeEndsWhereItsOwnNodeBegan) {
+    Node& first = screen->add().setPosition(10, 10);
+    Node& second = screen->add().setPosition(200, 300);
+    Shake(first, 500, 500, 0.7);
+    driver.frames(5);
+    Shake(first, 500, 500, 0.7);
+    driver.frames(20);
+    EXPECT_NE(first.position(), (Vec2{10, 10}));
+    driver.frames(1);
+    EXPECT_EQ(first.position(), (Vec2{10, 10}));
+
+    Shake(first, 500, 500, 0.4);
+    first.removeFromParent();
+    Shake(second, 5, 5, 0.4);
+    driver.wait(0.2);
+    EXPECT_EQ(second.position(), (Vec2{200, 300}));
+}
+
+TEST_F(Toolkit, ANodeToastLeavesByItselfOrForATextToast) {
+    autoDialogNode(*screen, std::make_unique<Label>("攻击+5"));
+    driver.wait(2);
+    EXPECT_TRUE(driver.shows("攻击+5"));
+    driver.wait(0.7);
+    EXPECT_FALSE(screen->childByTag(kToastLayer));
+
+    autoDialogNode(*screen, std::make_unique<Label>("攻击+5"));
+    autoDialog(*screen, "金币不足");
+    EXPECT_FALSE(driver.shows("攻击+5"));
+}
+
+TEST_F(Toolkit, RichTextFlowsOnAndKeepsALinkWhole) {
+    int taps = 0;
+    Node& text = screen->addChild(createRichText({{"阿九"}, {"在擂台上击败了你，"}, {"【战报】", kWhite, [&] { ++taps; }}},
+                                                 {.width = 75, .fontSize = 10}));
+    text.setPosition(100, 300);
+    EXPECT_FLOAT_EQ(text.size().height, 39);
+    EXPECT_NEAR(driver.find("在擂台上击").box.x, 120, 0.5);
+    EXPECT_NEAR(driver.find("败了你，").box.top(), 287, 0.5);
+    EXPECT_NEAR(driver.find("【战报】").box.x, 100, 0.5);
+    driver.tap("【战报】");
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(createRichText({})->size().height, 0);
+}
+
+TEST_F(Toolkit, TheCountChooserStaysWithinItsLimit) {
+    std::int64_t chosen = 0;
+    showCountChooser(*screen, {.title = "体力丹", .limit = 17, .price = [](std::int64_t count) { return count * 10; },
+                               .confirmed = [&](Popup&, std::int64_t count) { chosen = count; }});
+    driver.wait(0.3);
+    for (const auto& [button, count] : {std::pair{"reduce", 1}, {"add10", 11}, {"add10", 17}, {"add", 17}, {"reduce10", 7},
+                                        {"reduce10", 1}, {"add", 2}}) {
+        driver.tap(button);
+        EXPECT_EQ(driver.textOf("buycount"), std::to_string(count));
+        EXPECT_EQ(driver.textOf("money"), std::to_string(count * 10));
+    }
+    driver.tap("sureBtn");
+    EXPECT_EQ(chosen, 2);
+    tapAndSettle("mainbeibaobg");
+    EXPECT_FALSE(driver.shows("sureBtn"));
+    EXPECT_NE(driver.scene(), "BagScene");
+}
+
+TEST_F(Toolkit, ARewardStripWorksInsideAnyPopupAndADragIsNoTap) {
+    Popup& popup = screen->add<Popup>("parts/band", -400);
+    Node& holder = popup.add().setSize({120, 63}).setPosition(100, -150);
+    const ScrollView& strip = showRewardStrip(holder, parseRewards("90033*15000,45201*1,10006*1"), {.abbreviate = true});
+    const Vec2 first = driver.find("1.5万").touchPoint;
+    driver.tap(first);
+    driver.drag(first, first - Vec2{40, 0});
+    EXPECT_LT(strip.offset(), -20);
+    EXPECT_THAT(detailsOpened, ElementsAre("item 90033"));
+}
+
+TEST_F(Toolkit, ALockedTabLeavesTheOldOneChosen) {
+    std::vector<int> shown;
+    TabStrip tabs(*screen, {"mainshouyebg", "mainpvpbg", "mainbeibaobg"}, [&](int tab) { shown.push_back(tab); });
+    tabs.allows = [](int tab) { return tab != 2; };
+    tabs.select(0);
+    for (const char* button : {"mainpvpbg", "mainbeibaobg", "mainshouyebg"}) driver.tap(button);
+    EXPECT_THAT(shown, ElementsAre(0, 1, 0));
+    EXPECT_FALSE(driver.find("mainshouyebg").enabled);
+}
+
+TEST_F(Toolkit, ACountdownEndsOnceAndReplacesAnEarlierOne) {
+    Label& label = screen->add<Label>();
+    int ends = 0;
+    showCountdown(label, {.until = getServerTime() + 1, .ended = [&] { ends += 100; }});
+    showCountdown(label, {.until = getServerTime() + 3, .prefix = "剩余", .ended = [&] { ++ends; }});
+    EXPECT_EQ(label.text(), "剩余00:00:03");
+    driver.wait(5);
+    EXPECT_EQ(label.text(), "剩余00:00:00");
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace vesk
