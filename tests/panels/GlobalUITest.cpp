@@ -10,7 +10,8 @@ using testing::ElementsAre;
 class SharedPanels : public Stage {
 protected:
     void showRewards(std::string_view rewards, std::optional<std::string> title = {}) {
-        showRewardPanel(*screen, rewards, [this] { ++confirmations; }, std::move(title));
+        showRewardPanel(
+            *screen, rewards, [this] { ++confirmations; }, std::move(title));
         driver.wait(0.3);
     }
     bool isPanelThere() { return screen->findDescendant("cells") != nullptr; }
@@ -82,14 +83,20 @@ TEST_F(SharedPanels, TheTutorialsNextSpotlightOutlastsTheRewardPanel) {
 
 TEST_F(SharedPanels, ThePlayersPanelCountsDownToTheNextPoint) {
     const std::int64_t now = getServerTime() * 1000;
-    mergePlayer(Json::object({{"energy1", 149}, {"recoverTime1", now - 120'000}, {"energy2", 10}, {"recoverTime2", now}}));
-    const Json heroes = Json::array({Json::object({{"id", 1}, {"tid", 19001}}), Json::object({{"id", 2}, {"tid", 10006}})});
+    mergePlayer(
+        Json::object({{"energy1", 149}, {"recoverTime1", now - 120'000}, {"energy2", 10}, {"recoverTime2", now}}));
+    const Json heroes =
+        Json::array({Json::object({{"id", 1}, {"tid", 19001}}), Json::object({{"id", 2}, {"tid", 10006}})});
     setGlobalData(Json::object({{"playerBag", Json::object({{"cardRoles", heroes}})},
                                 {"team", Json::object({{"members", Json::array({1, 2, 0, 0, 0, 0})}})}}));
     tapAndSettle("checkPlayerInfo");
-    const std::pair<const char*, const char*> figures[] = {
-        {"onteam", "2/3"},           {"exp", "30/120"},           {"energy2", "10/20"},       {"energy1time1", "00:04:00"},
-        {"energy1time2", "00:04:00"}, {"energy2time1", "00:15:00"}, {"energy2time2", "02:30:00"}};
+    const std::pair<const char*, const char*> figures[] = {{"onteam", "2/3"},
+                                                           {"exp", "30/120"},
+                                                           {"energy2", "10/20"},
+                                                           {"energy1time1", "00:04:00"},
+                                                           {"energy1time2", "00:04:00"},
+                                                           {"energy2time1", "00:15:00"},
+                                                           {"energy2time2", "02:30:00"}};
     for (const auto& [name, text] : figures) EXPECT_EQ(driver.textOf(name), text) << name;
     driver.wait(1);
     EXPECT_EQ(driver.textOf("energy1time1"), "00:03:59");

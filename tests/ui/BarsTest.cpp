@@ -11,8 +11,12 @@ using testing::HasSubstr;
 
 class Bars : public Stage {
 protected:
-    std::string digitsIn(std::string_view holder) { return dynamic_cast<DigitLabel&>(*screen->node(holder).childByTag(1)).text(); }
-    float percentIn(std::string_view holder) { return dynamic_cast<ProgressBar&>(*screen->node(holder).childByTag(1)).percent(); }
+    std::string digitsIn(std::string_view holder) {
+        return dynamic_cast<DigitLabel&>(*screen->node(holder).childByTag(1)).text();
+    }
+    float percentIn(std::string_view holder) {
+        return dynamic_cast<ProgressBar&>(*screen->node(holder).childByTag(1)).percent();
+    }
     bool isMarked(std::string_view button) { return driver.find(button).picture == "Btn_BgHome_P"; }
     bool hasDotOnNewScreen(std::string_view button) {
         newScreen();
@@ -81,9 +85,11 @@ TEST_F(Bars, RedDotsFollowSideFightsAndFreeDraws) {
     EXPECT_TRUE(hasDotOnNewScreen("mainfubenbg"));
 
     constexpr std::int64_t kDay = 86400;
-    for (const auto& [age2, age3, due] : {std::tuple{kDay, 2 * kDay, false}, {kDay + 1, 0, true}, {0, 2 * kDay + 1, true}}) {
+    for (const auto& [age2, age3, due] :
+         {std::tuple{kDay, 2 * kDay, false}, {kDay + 1, 0, true}, {0, 2 * kDay + 1, true}}) {
         const std::int64_t now = getServerTime();
-        const Json draws = Json::object({{"lastFreeTime2", (now - age2) * 1000}, {"lastFreeTime3", (now - age3) * 1000}});
+        const Json draws =
+            Json::object({{"lastFreeTime2", (now - age2) * 1000}, {"lastFreeTime3", (now - age3) * 1000}});
         setGlobalData(Json::object({{"recruitData", draws}}));
         EXPECT_EQ(hasDotOnNewScreen("mainxitongbg"), due) << age2 << " " << age3;
     }

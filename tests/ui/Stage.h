@@ -15,8 +15,16 @@ protected:
     void SetUp() override {
         driver.wait(0.1);
         director().layouts().define("stage", R"(<layout size="100%,100%"><include layout="parts/screen"/></layout>)");
-        mergePlayer(Json::object({{"name", "林小镖"}, {"templateId", 19001}, {"level", 6}, {"exp", 30}, {"vip", 2},
-                                  {"forcePoint", 1200}, {"money", 5000}, {"gold", 80}, {"energy1", 150}, {"energy2", 20}}));
+        mergePlayer(Json::object({{"name", "林小镖"},
+                                  {"templateId", 19001},
+                                  {"level", 6},
+                                  {"exp", 30},
+                                  {"vip", 2},
+                                  {"forcePoint", 1200},
+                                  {"money", 5000},
+                                  {"gold", 80},
+                                  {"energy1", 150},
+                                  {"energy2", 20}}));
         for (auto& [name, init] : hooks().scenes) init = [this](Node& parent) { build(parent); };
         hooks().showHeroDetail = recordDetail("hero");
         hooks().showEquipDetail = recordDetail("equip");

@@ -23,7 +23,8 @@ std::vector<std::string> picturesOf(const Node& icon) {
 
 void fillBag(std::string_view list, Tid tid, int count) {
     Json things = Json::array();
-    for (int id = 1; id <= count; ++id) things.push(Json::object({{"id", id}, {"tid", tid}, {"count", 99}, {"amount", 9}}));
+    for (int id = 1; id <= count; ++id)
+        things.push(Json::object({{"id", id}, {"tid", tid}, {"count", 99}, {"amount", 9}}));
     setGlobalData(Json::object({{"playerBag", Json::object({{std::string(list), things}})}}));
 }
 
@@ -54,7 +55,8 @@ TEST_F(Toolkit, IconsAreLayeredByKindAndSurviveUnknownIds) {
 }
 
 TEST_F(Toolkit, EachKindOpensItsOwnDetailPopup) {
-    for (const Tid tid : {10006, 30007, 39999, 45201, 55201, 62010, 72011, 90033, 99000, 85000}) getObjDetailByTid(tid, *screen);
+    for (const Tid tid : {10006, 30007, 39999, 45201, 55201, 62010, 72011, 90033, 99000, 85000})
+        getObjDetailByTid(tid, *screen);
     EXPECT_THAT(detailsOpened, ElementsAre("hero 10006", "hero 10007", "equip 45201", "item 55201", "treasure 62010",
                                            "item 72011", "item 90033"));
 }
@@ -68,9 +70,11 @@ TEST_F(Toolkit, ABagOverItsMaximumOffersTheWayToEmptyIt) {
     };
     // From the last bag to the first, so each also shows that the first full one is the one reported.
     const Case cases[] = {
-        {"cardTreasures", 62010, 30, "你的宝物已达到上限，是否去处理?", "BagScene", "BagSceneTreasures", "delete select"},
+        {"cardTreasures", 62010, 30, "你的宝物已达到上限，是否去处理?", "BagScene", "BagSceneTreasures",
+         "delete select"},
         {"cardItems", 90033, 30, "你的包裹物品已达到上限，是否去处理?", "BagScene", "", "delete"},
-        {"cardEquipmentPieces", 55201, 50, "你的装备碎片数量已达到上限，是否去处理?", "EquipScene", "EquipPiecesScene", "delete"},
+        {"cardEquipmentPieces", 55201, 50, "你的装备碎片数量已达到上限，是否去处理?", "EquipScene", "EquipPiecesScene",
+         "delete"},
         {"cardEquipments", 45201, 30, "你的装备数量已达到上限，是否去处理?", "EquipScene", "", "delete"},
         {"cardRoles", 10006, 100, "你的卡牌数量已达到上限，是否去处理?", "HeroScene", "", "delete"}};
     for (const Case& each : cases) fillBag(each.list, each.tid, each.maximum);
@@ -81,7 +85,8 @@ TEST_F(Toolkit, ABagOverItsMaximumOffersTheWayToEmptyIt) {
         global().sellType.clear();
         fillBag(each.list, each.tid, each.maximum + 1);
         EXPECT_FALSE(checkBagIsFull(*screen, {BagType::Fashion}));
-        ASSERT_TRUE(checkBagIsFull(*screen, kEveryBag, [&] { calls += "delete"; }, [&] { calls += " select"; }));
+        ASSERT_TRUE(checkBagIsFull(
+            *screen, kEveryBag, [&] { calls += "delete"; }, [&] { calls += " select"; }));
         driver.wait(0.3);
         EXPECT_TRUE(driver.shows(each.question));
         tapAndSettle("确认");
@@ -132,8 +137,8 @@ TEST_F(Toolkit, ANodeToastLeavesByItselfOrForATextToast) {
 
 TEST_F(Toolkit, RichTextFlowsOnAndKeepsALinkWhole) {
     int taps = 0;
-    Node& text = screen->addChild(createRichText({{"阿九"}, {"在擂台上击败了你，"}, {"【战报】", kWhite, [&] { ++taps; }}},
-                                                 {.width = 75, .fontSize = 10}));
+    Node& text = screen->addChild(createRichText(
+        {{"阿九"}, {"在擂台上击败了你，"}, {"【战报】", kWhite, [&] { ++taps; }}}, {.width = 75, .fontSize = 10}));
     text.setPosition(100, 300);
     EXPECT_FLOAT_EQ(text.size().height, 39);
     EXPECT_NEAR(driver.find("在擂台上击").box.x, 120, 0.5);
@@ -146,11 +151,18 @@ TEST_F(Toolkit, RichTextFlowsOnAndKeepsALinkWhole) {
 
 TEST_F(Toolkit, TheCountChooserStaysWithinItsLimit) {
     std::int64_t chosen = 0;
-    showCountChooser(*screen, {.title = "体力丹", .limit = 17, .price = [](std::int64_t count) { return count * 10; },
+    showCountChooser(*screen, {.title = "体力丹",
+                               .limit = 17,
+                               .price = [](std::int64_t count) { return count * 10; },
                                .confirmed = [&](Popup&, std::int64_t count) { chosen = count; }});
     driver.wait(0.3);
-    for (const auto& [button, count] : {std::pair{"reduce", 1}, {"add10", 11}, {"add10", 17}, {"add", 17}, {"reduce10", 7},
-                                        {"reduce10", 1}, {"add", 2}}) {
+    for (const auto& [button, count] : {std::pair{"reduce", 1},
+                                        {"add10", 11},
+                                        {"add10", 17},
+                                        {"add", 17},
+                                        {"reduce10", 7},
+                                        {"reduce10", 1},
+                                        {"add", 2}}) {
         driver.tap(button);
         EXPECT_EQ(driver.textOf("buycount"), std::to_string(count));
         EXPECT_EQ(driver.textOf("money"), std::to_string(count * 10));
@@ -165,7 +177,8 @@ TEST_F(Toolkit, TheCountChooserStaysWithinItsLimit) {
 TEST_F(Toolkit, ARewardStripWorksInsideAnyPopupAndADragIsNoTap) {
     Popup& popup = screen->add<Popup>("parts/band", -400);
     Node& holder = popup.add().setSize({120, 63}).setPosition(100, -150);
-    const ScrollView& strip = showRewardStrip(holder, parseRewards("90033*15000,45201*1,10006*1"), {.abbreviate = true});
+    const ScrollView& strip =
+        showRewardStrip(holder, parseRewards("90033*15000,45201*1,10006*1"), {.abbreviate = true});
     const Vec2 first = driver.find("1.5万").touchPoint;
     driver.tap(first);
     driver.drag(first, first - Vec2{40, 0});

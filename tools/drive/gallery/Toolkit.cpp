@@ -44,9 +44,11 @@ Entries Toolkit() {
         over("toolkit_rewards", [](Node& scene) { showRewardPanel(scene, "98000*50000,99000*200,10006*1,90033*50"); }),
         over("toolkit_rewards_many", [](Node& scene) { showRewardPanel(scene, kManyRewards, {}, "奖励预览"); }),
         over("toolkit_first_strike", [](Node& scene) { showPVPFirst(scene, 34028, 29650); }),
-        over("toolkit_count", [](Node& scene) {
-            showCountChooser(scene, {.title = "体力丹", .icon = 90009, .have = 4, .price = [](auto n) { return n * 20; }});
-        }),
+        over("toolkit_count",
+             [](Node& scene) {
+                 showCountChooser(
+                     scene, {.title = "体力丹", .icon = 90009, .have = 4, .price = [](auto n) { return n * 20; }});
+             }),
     };
 }
 

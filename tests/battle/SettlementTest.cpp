@@ -1,0 +1,237 @@
+// Campaign fights and fights between players, from the launch through their panels to the way back.
+#include "BattleScenario.h"
+#include "drive/ScriptedTransport.h"
+#include "ui/Tutorial.h"
+
+namespace vesk {
+namespace {
+
+using testing::Contains;
+
+constexpr int kTwoWaves = 10300;
+
+class NewPlayer : public BattleScenario {};
+
+TEST_F(NewPlayer, GoesThroughThePrologueAndTheFirstLevelToTheHomeScreen) {
+    settings().user = "newcomer";
+    sandbox().player("newcomer");
+    logIn();
+    watchUntil([this] { return scene() == scene::kPrologue; });
+    EXPECT_FALSE(shows("jumpBtn") || shows("addSpeed1Btn"));
+    EXPECT_EQ(card(7).card().tid, global().playerInfo.playerTid);
+
+    transport().answerData(endpoint::insertNormalWroldProcess, Json::object({{"msg", 2}}));
+    watchUntil([this] { return shows("startBtn"); });
+    tap("startBtn");
+    EXPECT_EQ(transport().lastRequest().query.text(), "worldId=1&levelId=1&difficulty=1&key=1005");
+
+    watchUntil([this] { return shows("levelNode2"); });
+    EXPECT_EQ(textOf("levelNode2"), "2");
+    wait(1);
+    tap("levelNode2");
+    tap("确 认");
+    wait(1);
+    EXPECT_EQ(scene(), scene::kHome);
+    EXPECT_EQ(global().rolesManager().getCountByTid(12101), 1);
+}
+
+class Campaign : public BattleScenario {
+protected:
+    Campaign() { logIn(); }
+
+    bool launch(int level, FightKind kind = FightKind::Normal, int difficulty = 1) {
+        ReplyEnvelope start;
+        start.data = Json::object({{"id", level}, {"processId", "a 7"}, {"isFirst", "1"}});
+        return kind == FightKind::Normal ? pveResponse(start, difficulty) : pveResponseJY(start, kind);
+    }
+
+    void answerWave(bool win, Json reward = {}) {
+        const BattleReplay replay = skirmish({{1, 210007, {{11, Effect::Damage, 400}}}}, win);
+        transport().answerData(endpoint::updateNormalWroldProcess,
+                               Json::object({{"msg", 1}, {"replay", replay.toJson()}, {"pveReward", reward}}));
+    }
+
+    std::size_t sent(std::string_view path) { return transport().requests(path).size(); }
+    void waitForScene(std::string_view name) {
+        waitUntil([&] { return scene() == name; });
+    }
+};
+
+TEST_F(Campaign, ReportsEachWaveShowsTheWinAndClaimsIt) {
+    EXPECT_FALSE(launch(99999));
+    transport().answer(endpoint::updateNormalWroldProcess, {200, ""});
+    answerWave(true, Json::object({{"bonus", "90029*1"}}));
+    answerWave(true,
+               Json::object({{"money", 245}, {"expPoint", 9}, {"exp", 10}, {"reward", "90033*25000,"}, {"bonus", ""}}));
+    setSpeed(2);
+    launch(kTwoWaves);
+
+    waitFor("1/2");
+    waitFor("startBtn");
+    wait(1);
+    tap("quxiao");
+    tap("startBtn");
+    EXPECT_THAT(transport().urls().back(), testing::EndsWith("?&processId=a%207"));
+    waitFor("2/2");
+    waitFor("确 认");
+    wait(3);
+
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(sounds().music, "");
+    EXPECT_EQ(std::ranges::count(sounds().played, "zhaojiangxingji"), 2) << "the stars stored, not the tier fought";
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"245", "600", "Lv.60", "2.5万"}));
+    EXPECT_EQ(global().bonus, "90029*1");
+    tap("addSpeed2Btn");
+    EXPECT_EQ(timeScale(), 1) << "the panel blocks the battle's buttons";
+
+    tap("确 认");
+    waitForScene(scene::kWorldMap);
+    EXPECT_EQ(sent(endpoint::getNormalWorldReward), 1u);
+}
+
+TEST_F(Campaign, ALostWaveEndsTheFight) {
+    answerWave(false);
+    launch(kTwoWaves);
+    waitFor("peiyangBtn");
+    EXPECT_THAT(sounds().played, Contains("zhandoushibai"));
+    tap("nameText");
+    waitForScene(scene::kWorldMap);
+    EXPECT_EQ(global().winBackFromBattle, false);
+    EXPECT_EQ(sent(endpoint::updateNormalWroldProcess), 1u);
+}
+
+TEST_F(Campaign, ARefusedWaveLeavesAtNormalSpeed) {
+    setSpeed(3);
+    transport().answerData(endpoint::updateHeroWroldProcess, Json::object({{"msg", 2}}));
+    launch(30001, FightKind::Elite);
+    waitForScene(scene::kWorldList);
+    EXPECT_EQ(timeScale(), 1);
+
+    transport().answerData(endpoint::updateNormalWroldProcess, Json::object({{"msg", 1}}));
+    launch(kTwoWaves);
+    waitForScene(scene::kWorldMap);
+}
+
+TEST_F(Campaign, AWinWithoutRewardClaimsAtOnceAndAgainAfterAFailure) {
+    answerWave(true);
+    transport().answer(endpoint::getNormalWorldReward, {200, " "});
+    launch(10100);
+    waitFor("确 认");
+    wait(1);
+    tap("quxiao");
+    tap("确 认");
+    waitForScene(scene::kWorldMap);
+    EXPECT_EQ(sent(endpoint::getNormalWorldReward), 2u);
+}
+
+TEST_F(Campaign, ASkipNeedsAClearedLevelOrAHighVip) {
+    struct Case {
+        int level;
+        FightKind kind;
+        int difficulty, vip;
+        std::string refusal;
+    };
+    for (const Case& each : std::vector<Case>{{11200, FightKind::Normal, 2, 7, "此难度通关后或VIP8可以跳过"},
+                                              {11200, FightKind::Normal, 1, 0, ""},
+                                              {30004, FightKind::Elite, 3, 0, "此精英副本通关后或VIP8可以跳过"},
+                                              {30003, FightKind::Elite, 3, 0, ""},
+                                              {40001, FightKind::Special, 3, 7, "VIP8可以跳过此副本"},
+                                              {40001, FightKind::Special, 3, 8, ""}}) {
+        global().playerInfo.vip = each.vip;
+        launch(each.level, each.kind, each.difficulty);
+        frames(2);
+        tap("jumpBtn");
+        wait(0.5);
+        EXPECT_TRUE(each.refusal.empty() ? !showsTextWith("可以跳过") : shows(each.refusal)) << each.level;
+        switchScene(scene::kHome);
+        frames(2);
+    }
+}
+
+TEST_F(Campaign, ASkipBetweenWavesIsCarriedOutByTheNext) {
+    answerWave(true);
+    answerWave(false);
+    launch(kTwoWaves);
+    waitFor("2/2");
+    tap("jumpBtn");
+    sounds().played.clear();
+    waitFor("peiyangBtn");
+    EXPECT_THAT(sounds().played, testing::Not(Contains("skill/slash")));
+}
+
+class Pvp : public BattleScenario {
+protected:
+    Pvp() { logIn(); }
+
+    void fight(bool win, const char* boxes = "90033*5,98000*3000,90009*1,", Tid piece = 0, int success = 0) {
+        startPvpBattle({.fight = {skirmish({{1, 1001, {{11, Effect::Damage, 40}}}}, win), 0, 3400, 1200},
+                        .reward = Json::object({{"money", 800}, {"exp", 3}, {"reward", boxes}, {"success", success}}),
+                        .otherName = "柳如烟",
+                        .levelBefore = levelBefore_,
+                        .pieceTid = piece,
+                        .onConfirm = [this] { ++confirms_; }});
+        waitFor("sureBtn");
+        wait(1);
+    }
+
+    int levelBefore_ = 60, confirms_ = 0;
+};
+
+TEST_F(Pvp, TheChosenBoxHoldsTheFirstRewardAndAReplayReturnsToThePanel) {
+    fight(true);
+    EXPECT_EQ(textOf("expText"), "180");
+    EXPECT_FALSE(find("sureBtn").enabled || shows("failedTextContent"));
+    tap("selectBtn_3");
+    const auto boxes = [this] { return std::vector{textOf("boxName_1"), textOf("boxName_2"), textOf("boxName_3")}; };
+    EXPECT_THAT(boxes(), testing::ElementsAre("银币", "体力丹", "进阶丹"));
+
+    tap("重 播");
+    EXPECT_FALSE(shows("sureBtn"));
+    EXPECT_EQ(sounds().music, "music1");
+    tap("addSpeed1Btn");
+    waitFor("sureBtn");
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(boxes().back(), "进阶丹");
+    tap("确 认");
+    EXPECT_EQ(confirms_, 1);
+}
+
+TEST_F(Pvp, TheGrabTutorialLeadsThroughTheBoxes) {
+    tutorial::moveTo({8, 6});
+    fight(true, "90033*5,98000*3000,90009*1", 72011, 1);
+    EXPECT_TRUE(shows("sucessTextContent"));
+    EXPECT_TRUE(tutorial::at({8, 7}) && tutorial::isDone("help8"));
+    tap("selectBtn_1");
+    wait(0.5);
+    tap("sureBtn");
+    EXPECT_TRUE(tutorial::at({8, 8}));
+    EXPECT_EQ(confirms_, 1);
+}
+
+TEST_F(Pvp, AGrabWithoutThePieceSaysSoUnderTheLevelUp) {
+    levelBefore_ = 59;
+    fight(true, "90033*5,98000*3000,90009*1", 72011);
+    EXPECT_TRUE(shows("failedTextContent"));
+    EXPECT_EQ(textOf("levelNode1"), "59");
+    EXPECT_EQ(textOf("teamNode"), "6");
+}
+
+TEST_F(Pvp, ABadRewardStillLetsThePlayerLeave) {
+    fight(true, "90033*5,98000*3000");
+    EXPECT_TRUE(shows("服务器传过来奖励错误"));
+    tap("quxiao");
+    wait(1);
+    EXPECT_EQ(confirms_, 1);
+}
+
+TEST_F(Pvp, ALossOffersAdviceAndNoLevelUp) {
+    levelBefore_ = 59;
+    fight(false);
+    EXPECT_FALSE(find("checkTeamBtn").enabled || shows("levelNode1"));
+    tap("strengthBtn");
+    EXPECT_EQ(currentSceneName(), scene::kEquip);
+    EXPECT_EQ(confirms_, 0);
+}
+
+}  // namespace
+}  // namespace vesk

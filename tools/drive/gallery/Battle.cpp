@@ -1,0 +1,143 @@
+#include "screens/battle/Battle.h"
+
+#include "drive/Gallery.h"
+#include "drive/ScriptedTransport.h"
+#include "screens/battle/BuiltInReplays.h"
+#include "ui/Screen.h"
+
+namespace vesk::gallery {
+namespace {
+
+constexpr int kMostWaves = 3;
+
+BattleReplay sample() {
+    return battle::builtInReplay(battle::debugBattle(), "replay");
+}
+
+// Twelve cards and one action of the second, which hits and marks the whole other side.
+BattleReplay skillShow(int skill, bool hitsAll) {
+    constexpr std::array kStatuses{20, 40, 30, 60, 50, 10};
+    BattleReplay replay;
+    ReplayAction action{2, skill, {{12, ReplayEffectType::Mark, ReplayMark::kCritical}}};
+    for (int entry = 1; entry <= slot::kPerSide; ++entry) {
+        const CardSlotId enemy = slot::ofEntry(entry, true);
+        replay.cards.push_back({slot::ofEntry(entry), 12000 + entry, 9000, 9000, entry - 1});
+        replay.cards.push_back({enemy, 15006 + 2 * entry, 9000, 9000, 2});
+        if (!hitsAll && entry != 2) continue;
+        action.effects.push_back({enemy, ReplayEffectType::Damage, 2400 + 310 * entry});
+        action.effects.push_back({enemy, ReplayEffectType::StatusGained, kStatuses[entry - 1]});
+    }
+    replay.turns = {{action}};
+    return replay;
+}
+
+BattleReplay moneyTree() {
+    BattleReplay replay = skillShow(1001, false);
+    std::erase_if(replay.cards, [](const ReplayCard& card) { return slot::isEnemy(card.id); });
+    replay.cards.push_back({12, 19911, 900000, 900000, 0});
+    return replay;
+}
+
+// The fight so long after a layout has appeared.
+Entry moment(std::string name, BattleReplay replay, std::string layout, double seconds) {
+    return {"battle_" + name, [=](Driver& driver) {
+                startGivenBattle({.replay = replay});
+                driver.waitUntil([&] { return runningScene().findDescendant("battle/" + layout) != nullptr; });
+                driver.wait(seconds);
+            }};
+}
+
+Entry effect(const std::string& name, int skill, double seconds) {
+    return moment(name, skillShow(skill, true), "effects/fx_" + name, seconds);
+}
+
+Entry panel(const std::string& name, std::function<void(Node&)> open) {
+    return {"battle_" + name, [open = std::move(open)](Driver& driver) {
+                BattleReplay still = sample();
+                still.turns.clear();
+                startGivenBattle({.replay = still, .onEnd = open});
+                driver.wait(3.5);
+            }};
+}
+
+void showWin(Node& root) {
+    PlayerInfo& player = global().playerInfo;
+    player.tempLevel = player.getLevel();
+    showWinResult({1830, 450, 10, "90033*6,43203*1,12101*1"}, {"柳堤茶棚", 3, 2, 2}, root, {});
+}
+
+Entry pvp(const std::string& name, bool won, bool choosesBox) {
+    return {"battle_" + name, [=](Driver& driver) {
+                BattleReplay still = sample();
+                still.turns.clear();
+                still.win = won;
+                startPvpBattle(
+                    {.fight = {still, 2000001, 34028, 29650},
+                     .reward = Json::object(
+                         {{"money", 4200}, {"exp", 2}, {"reward", "90033*5,98000*3000,43203*1"}, {"success", 1}}),
+                     .otherName = "柳如烟",
+                     .levelBefore = global().playerInfo.getLevel(),
+                     .pieceTid = 72011});
+                driver.wait(3);
+                if (choosesBox) driver.tap("selectBtn_2");
+                driver.wait(1);
+            }};
+}
+
+Entry campaign(const std::string& name, int level, std::string waitsFor, double seconds) {
+    return {"battle_" + name, [=](Driver& driver) {
+                ReplyEnvelope start;
+                start.data = Json::object({{"id", level}, {"processId", 1}});
+                BattleReplay won = sample();
+                won.turns.clear();
+                for (int wave = 1; wave <= kMostWaves; ++wave) {
+                    driver.transport().answerData(endpoint::updateNormalWroldProcess,
+                                                  Json::object({{"msg", 1}, {"replay", won.toJson()}}));
+                }
+                pveResponse(start, 1);
+                driver.waitUntil([&] { return runningScene().findDescendant("battle/" + waitsFor) != nullptr; });
+                driver.wait(seconds);
+            }};
+}
+
+Entry prologue(const std::string& name, double seconds) {
+    return {"battle_" + name, [=](Driver& driver) {
+                startPrologue();
+                driver.wait(seconds);
+            }};
+}
+
+}  // namespace
+
+Entries Battle() {
+    return {
+        prologue("intro", 5),
+        prologue("prologue", 9),
+        campaign("ride", 10300, "car", 1.2),
+        campaign("wave", 10300, "war_GuanqiaTishi", 0.5),
+        campaign("ambush", 30001, "battle_effect_heffect_2", 1.1),
+        moment("tree", moneyTree(), "effects/fx_slash", 0.1),
+        moment("strike", skillShow(1001, false), "effects/fx_slash", 0.12),
+        moment("rage_portrait", skillShow(210006, true), "batte_effect_nuqituoxiang", 0.5),
+        effect("storm", 210006, 0.36),
+        effect("quake", 210008, 0.42),
+        effect("lightning", 210009, 0.37),
+        effect("inferno", 211003, 0.4),
+        effect("mist", 211006, 0.5),
+        effect("arrow", 210011, 0.25),
+        moment("total_damage", skillShow(210006, true), "war_zongshanghai", 0.4),
+        moment("statuses", skillShow(210006, true), "effects/fx_mark_seal", 0.5),
+        panel("won", showWin),
+        panel("lost",
+              [](Node& root) {
+                  showFailedResult({"柳堤茶棚", 3, 1, 2}, root, {});
+              }),
+        panel("level_up", showUplevel),
+        panel("money_tree", [](Node& root) { showYaoqianshuResult(186420, 43642, root, {}); }),
+        pvp("pvp_won", true, false),
+        pvp("pvp_boxes", true, true),
+        pvp("pvp_lost", false, false),
+    };
+}
+
+}  // namespace vesk::gallery
