@@ -17,14 +17,16 @@ constexpr double kPatienceSeconds = 3;  // for a used target to lead on, not cou
 constexpr float kArrowGap = 10, kArrowReach = 50, kFrameMargin = 8;
 constexpr float kGuideY = 140, kGuideOnlyY = 90, kGuideHeight = 120;
 
-enum class ArrowSide { Above = 1, Right = 2, Below = 3 };  // any other number is the left
-
 struct Overlay {
     Handle<Node> layer;
 };
 
 Handle<Node>& overlay() {
     return client().state<Overlay>().layer;
+}
+
+Rect windowBox() {
+    return {0, 0, windowSize().width, windowSize().height};
 }
 
 const ConfigRow* currentGuideRow() {
@@ -54,14 +56,23 @@ float guideHeightBeside(const Rect& hole) {
     return below > highest - above ? std::max(below, 0.f) : std::min(above, highest);
 }
 
-void pointAt(Node& arrow, const Rect& hole, ArrowSide side) {
-    const Vec2 centre = hole.centre();
-    switch (side) {
-        case ArrowSide::Above: arrow.setPosition(centre.x, hole.top() + kArrowGap); break;
-        case ArrowSide::Right: arrow.setPosition(hole.right() + kArrowGap, centre.y).setRotation(90); break;
-        case ArrowSide::Below: arrow.setPosition(centre.x, hole.y - kArrowGap).setRotation(180); break;
-        default: arrow.setPosition(hole.x - kArrowGap, centre.y).setRotation(270);
+struct ArrowPlace {
+    Vec2 outwards;  // from the hole
+    float rotation;
+
+    Vec2 beyond(const Rect& hole, float distance) const {
+        return hole.centre() +
+               Vec2{outwards.x * (hole.width / 2 + distance), outwards.y * (hole.height / 2 + distance)};
     }
+};
+
+// `direction` is 1 above, 2 right, 3 below, else left. Where the window has no room, the arrow takes the opposite side.
+void pointAt(Node& arrow, const Rect& hole, std::int64_t direction) {
+    constexpr ArrowPlace kPlaces[] = {{{0, 1}, 0}, {{1, 0}, 90}, {{0, -1}, 180}, {{-1, 0}, 270}};
+    const auto side = direction >= 1 && direction <= 3 ? direction - 1 : 3;
+    const bool fits = windowBox().contains(kPlaces[side].beyond(hole, kArrowReach));
+    const ArrowPlace& place = kPlaces[fits ? side : (side + 2) % std::ssize(kPlaces)];
+    arrow.setPosition(place.beyond(hole, kArrowGap)).setRotation(place.rotation);
 }
 
 bool isEnabled(const Node& node) {
@@ -106,7 +117,7 @@ private:
 
         picture_ = add();
         for (auto& band : bands_) band = picture_->add<ColorLayer>(kDim);
-        frame_ = picture_->add<Sprite>("theme/highlight");
+        frame_ = picture_->add<Sprite>("theme/highlight").setName("spotlightHole");
         if (row_ && !row_->isNull("arrowDirection")) {
             arrow_ = picture_->add<Layout>("tutorial/ui_Bootstrap").setZ(kArrowZ);
         }
@@ -144,12 +155,12 @@ private:
             bands_[i]->setPosition(box.x, box.y).setSize({std::max(box.width, 0.f), std::max(box.height, 0.f)});
         }
         frame_->setPosition(hole_.centre()).setSize({hole_.width + 2 * kFrameMargin, hole_.height + 2 * kFrameMargin});
-        if (arrow_) pointAt(*arrow_, hole_, static_cast<ArrowSide>(row_->integer("arrowDirection")));
+        if (arrow_) pointAt(*arrow_, hole_, row_->integer("arrowDirection"));
         if (guide_) guide_->setPosition(0, guideHeightBeside(hole_));
     }
 
     bool canBeUsed() const {
-        const Rect inView = hole_.intersection({0, 0, windowSize().width, windowSize().height});
+        const Rect inView = hole_.intersection(windowBox());
         if (inView.empty()) return false;
         return !followsNode_ ||
                (target_ && target_->isShown() && isEnabled(*target_) && target_->hits(inView.centre()));

@@ -19,6 +19,7 @@ namespace {
 
 constexpr HandleKey kStargazing{2004}, kPendingRewards{2005}, kOnlineReward{2006};
 constexpr int kGuildLevel = 20;
+constexpr double kLongestWait = 1e9;  // seconds; keeps an absurd time from the server within an integer
 constexpr int kFirstRechargePage = 101, kMealPage = 103;
 
 constexpr std::pair<std::string_view, std::string_view> kDestinations[] = {
@@ -54,12 +55,6 @@ std::int64_t onlineRewardsTaken() {
     return global().loginInfo["onlineCount"].integer();
 }
 
-void takePendingRewards(const ReplyEnvelope& reply) {
-    setGlobalData(reply.data);
-    global().tempRewards = reply.data["tempRewards"];
-    TopInit();
-}
-
 class MainMenuScene : public Screen {
 public:
     MainMenuScene() : Screen("home/MainMenu") {
@@ -75,7 +70,7 @@ public:
         if (tutorial::current().step == 0 && !std::exchange(global().hasShowNotify, true)) showNotice(*this);
 
         onEntered([this] {
-            request(*this, endpoint::queryTempRewards, {}, kPendingRewards, takePendingRewards);
+            askForPendingRewards();
             playMusic("main.mp3");
         });
         onExit([] { global().tempRewards = Json::array(); });
@@ -120,7 +115,19 @@ private:
         const int hour = client().services.clock.localTime(getServerTime()).hour;
         if (hasMealWaiting(global(), hour)) suggestActivity(kMealPage);
         if (global().playerInfo.pay > 0 && !checkFirstReward()) suggestActivity(kFirstRechargePage);
+        showPendingRewards();
+    }
 
+    void askForPendingRewards() {
+        request(*this, endpoint::queryTempRewards, {}, kPendingRewards, [this](const ReplyEnvelope& reply) {
+            setGlobalData(reply.data);
+            global().tempRewards = reply.data["tempRewards"];
+            TopInit();
+            showPendingRewards();
+        });
+    }
+
+    void showPendingRewards() {
         const bool rewardsWait = !global().tempRewards.items().empty();
         show("huodongjiangli", rewardsWait);
         show("huodongjianglieffect", rewardsWait);
@@ -150,14 +157,14 @@ private:
         if (!offer) return;
         const double wait = onlineRewardDueTime(global(), *offer) - static_cast<double>(getServerTime());
         onlineRewardDue_ = wait <= 0;
-        onlineSecondsLeft_ = onlineRewardDue_ ? -1 : wait;
+        onlineSecondsLeft_ = onlineRewardDue_ ? -1 : std::min(wait, kLongestWait);
     }
 
     void countDown() {
         onlineRewardDue_ = onlineSecondsLeft_ < 0;
         show("zaixianeffect", onlineRewardDue_);
         if (onlineRewardDue_) return setText("zaixianjiangliTTF", "点击领取");
-        setText("zaixianjiangliTTF", getTimeString(static_cast<std::int64_t>(std::min(onlineSecondsLeft_, 1e9))));
+        setText("zaixianjiangliTTF", getTimeString(static_cast<std::int64_t>(onlineSecondsLeft_)));
         --onlineSecondsLeft_;
     }
 
@@ -194,7 +201,6 @@ private:
 }  // namespace
 
 void mainMenuSceneInit(Node& parent) {
-    clearHelpResource();
     parent.add<MainMenuScene>();
 }
 
