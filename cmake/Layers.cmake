@@ -40,10 +40,10 @@ function(vesk_program name folder)
     endif()
 endfunction()
 
-# vesk_gallery(<program> <folder>)
+# vesk_gallery(<library> <folder>)
 #
 # Each file <Feature>.cpp of the folder defines gallery::<Feature>(); this writes the function that calls them all.
-function(vesk_gallery program folder)
+function(vesk_gallery library folder)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
         cmake_path(GET source STEM feature)
@@ -59,6 +59,7 @@ ${calls}    return all;
 }
 }
 ]])
-    target_sources(${program} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/GalleryList.cpp)
-    target_precompile_headers(${program} REUSE_FROM common_headers)
+    add_library(${library} STATIC ${sources} ${CMAKE_BINARY_DIR}/GalleryList.cpp)
+    target_link_libraries(${library} PUBLIC drive)
+    target_precompile_headers(${library} REUSE_FROM common_headers)
 endfunction()
