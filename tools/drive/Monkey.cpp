@@ -1,150 +1,201 @@
 #include "drive/Monkey.h"
 
+#include <deque>
+
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
-#include "drive/ScriptedChannel.h"
 #include "drive/ScriptedTransport.h"
+#include "engine/Director.h"
 #include "engine/TouchDispatcher.h"
 #include "frame/Client.h"
 
 namespace vesk {
 namespace {
 
-constexpr int kStepsToDeadEnd = 400;
-constexpr std::size_t kStepsRemembered = 8;
-constexpr std::string_view kGarbledReplyError = "the reply is not JSON";
-constexpr const char* kThingsToType[] = {"", "镖", "路过的少侠", "123456", "XS888", "a&b=c#; %d", "color#;#"};
+// It is a dead end when the same things take touches for this many steps, or when a scene cannot be left.
+constexpr int kStepsOfStandstill = 400;
+constexpr int kStepsInOneScene = 3000;
+constexpr std::size_t kTouchesRemembered = 6;
 
-// Takes one value somewhere in the tree away, or gives it another kind.
+constexpr const char* kTypedTexts[] = {
+    "",
+    " ",
+    "1",
+    "0",
+    "-1",
+    "123456",
+    "99999999999999999999",
+    "少侠",
+    "镖局一号",
+    "a&b=c;#%s{}$",
+    "很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的一句话",
+};
+
+// Puts a value of the wrong kind somewhere at or below this one.
 void garble(Json& value, Random& random) {
-    const int size = static_cast<int>(value.size());
-    if (size > 0 && random.chance(0.8)) {
-        const int index = random.between(0, size - 1);
-        return garble(value.isArray() ? value.editItems()[index] : value.editMembers()[index].second, random);
+    constexpr double kGoesDeeper = 0.85;
+    if (value.size() > 0 && random.chance(kGoesDeeper)) {
+        const std::size_t index = random.next() % value.size();
+        return garble(value.isObject() ? value.editMembers()[index].second : value.editItems()[index], random);
     }
-    const Json junk[] = {Json(), "", "null", "junk", -1, 0, 99999, 4e18, true, Json::array(), Json::object()};
-    value = random.pick(junk);
+    const Json wrong[] = {Json(), "", "x", -1, 0, 1e18, Json::array(), Json::object()};
+    value = random.pick(wrong);
 }
 
-// Gives the frames by which to delay the reply.
+// Gives the frames by which the reply is late.
 int spoil(HttpResponse& response, Random& random) {
-    switch (random.between(0, 39)) {
-        case 0: response = {}; break;
-        case 1: response.body = " "; break;
-        case 2: response.body.resize(response.body.size() / 2); break;
-        case 3:
-        case 4: return random.between(1, 200);
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-            if (auto envelope = Json::parse(response.body)) {
-                for (int times = random.between(1, 4); times > 0; --times) garble(envelope->member("data"), random);
-                response.body = envelope->dump();
-            }
-            break;
-        default: break;
+    constexpr double kSpoiledShare = 0.15;
+    constexpr int kLongestDelay = 300, kServerError = 500;
+    enum Fault { Delay, Drop, Blank, Cut, Garble };
+    if (!random.chance(kSpoiledShare)) return 0;
+
+    switch (random.between(Delay, Garble)) {
+        case Delay: return random.between(1, kLongestDelay);
+        case Drop: response = {random.chance(0.5) ? 0 : kServerError, ""}; break;
+        case Blank: response.body.clear(); break;
+        case Cut: response.body.resize(response.body.size() / 2); break;
+        default:
+            Json envelope = Json::parse(response.body).value_or(Json());
+            garble(envelope.member("data"), random);
+            response.body = envelope.dump();
     }
     return 0;
 }
 
+bool isList(const Node& node) {
+    return node.kind() == "scroll" || node.kind() == "table";
+}
+bool isControl(const Node& node) {
+    return node.kind() == "button" || node.kind() == "edit" || isList(node);
+}
+
 class Monkey {
 public:
-    Monkey(Driver& driver, bool faults) : driver_(driver), random_(driver.settings().seed), faults_(faults) {
-        if (!faults) return;
-        driver.transport().tamper = [this](const RequestUrl&, HttpResponse& reply) { return spoil(reply, random_); };
+    Monkey(Driver& driver, bool faults) : driver_(driver), random_(driver.settings().seed) {
+        // The sandbox reports its own faults only to the log, and the client's errors pass through there too.
+        log::redirect([this](log::Level level, std::string_view line) {
+            if (level == log::Level::Error) note(std::string(line));
+        });
+        if (faults) driver_.transport().tamper = [this](auto&, HttpResponse& reply) { return spoil(reply, random_); };
     }
-    ~Monkey() { driver_.transport().tamper = nullptr; }
+
+    ~Monkey() {
+        driver_.transport().tamper = nullptr;
+        log::redirect({});
+    }
 
     MonkeyReport play(int steps) {
-        for (step_ = 0; step_ < steps; ++step_) {
+        for (step_ = 1; step_ <= steps; ++step_) {
+            observe();
             act();
-            driver_.wait(random_.chance(0.15) ? 1.5 : 0.25);
-            if (random_.chance(0.001)) driver_.clock().advanceSeconds(random_.between(1, kSecondsPerDay));
-            takeStock();
+            letTimePass();
         }
-        return std::move(report_);
+        for (const RequestUrl& request : driver_.transport().requests()) report_.endpoints.insert(request.path);
+        return report_;
     }
 
 private:
-    Vec2 anywhere() { return {random_.real(0, windowSize().width), random_.real(0, windowSize().height)}; }
+    void note(const std::string& problem) {
+        if (!knownProblems_.insert(problem).second) return;
+        report_.problems.push_back(fmt::format("step {}, scene \"{}\", after {}: {}", step_, scene_,
+                                               join({touches_.begin(), touches_.end()}, " > "), problem));
+    }
+
+    void observe() {
+        if (driver_.client().isQuitting()) driver_.restart();
+        if (std::exchange(scene_, driver_.scene()) != scene_) sceneSince_ = step_;
+        if (report_.scenes.insert(scene_).second) driver_.director().draw();
+
+        std::string listeners = scene_;
+        for (const Node* node : driver_.director().touches().order()) listeners += " " + node->name();
+        if (std::exchange(listeners_, listeners) != listeners) listenersSince_ = step_;
+
+        if (step_ - listenersSince_ < kStepsOfStandstill && step_ - sceneSince_ < kStepsInOneScene) return;
+        note("a dead end; " + describe(driver_.nodes()));
+        listenersSince_ = sceneSince_ = step_;
+        driver_.restart();
+    }
+
+    // The enabled controls in view. A layer that takes touches is most often a backdrop, so `frontOnly` stops there.
+    std::vector<SeenNode> controls(bool frontOnly) {
+        std::set<const Node*> offered;
+        for (const Node* node : driver_.director().touches().order()) {
+            if (frontOnly && !isControl(*node)) break;
+            if (isControl(*node)) offered.insert(node);
+        }
+        std::vector<SeenNode> found = driver_.nodes();
+        std::erase_if(found, [&](const SeenNode& seen) { return !seen.enabled || !offered.contains(seen.node); });
+        return found;
+    }
+
+    std::string nameOf(const SeenNode& control) const {
+        const std::string& name = control.node->name();
+        return name.empty() ? fmt::format("({} {})", control.node->kind(), control.text) : name;
+    }
+
+    // Of a few drawn at random, the one touched least so far: that leads deep into the screens.
+    SeenNode choose(const std::vector<SeenNode>& candidates) {
+        constexpr int kDraws = 3;
+        const auto visits = [this](const SeenNode& control) -> int& { return visits_[scene_ + nameOf(control)]; };
+        const SeenNode* chosen = &random_.pick(candidates);
+        for (int draw = 1; draw < kDraws; ++draw) {
+            if (const SeenNode& other = random_.pick(candidates); visits(other) < visits(*chosen)) chosen = &other;
+        }
+        ++visits(*chosen);
+        return *chosen;
+    }
+
+    Vec2 pointIn(const Rect& box) { return {random_.real(box.x, box.right()), random_.real(box.y, box.top())}; }
+
+    void remember(std::string touch) {
+        touches_.push_back(std::move(touch));
+        if (touches_.size() > kTouchesRemembered) touches_.pop_front();
+    }
+
+    void touchWithin(const Rect& box, const std::string& name) {
+        const Vec2 point = pointIn(box);
+        const bool drags = random_.chance(0.5);
+        remember(fmt::format("{} {} at {:.0f} {:.0f}", drags ? "drag" : "tap", name, point.x, point.y));
+        drags ? driver_.drag(point, pointIn(box), random_.real(0.05f, 0.4f)) : driver_.tap(point);
+    }
 
     void act() {
-        if (driver_.director().focusedEditBox()) return driver_.type(random_.pick(kThingsToType));
-        if (random_.chance(0.1)) {
-            remember("a drag");
-            const Vec2 from = anywhere();
-            return driver_.drag(from, anywhere(), 0.1);
-        }
-        const std::vector<SeenNode> controls = reachableControls();
-        if (controls.empty() || random_.chance(0.15)) {
-            remember("a stray tap");
-            return driver_.tap(anywhere());
-        }
-        // The less used of two, which leads off the beaten track.
-        const auto uses = [this](const SeenNode& control) -> int& {
-            return taps_[driver_.scene() + control.node->name()];
-        };
-        const SeenNode &one = random_.pick(controls), &other = random_.pick(controls);
-        const SeenNode& chosen = uses(one) <= uses(other) ? one : other;
-        ++uses(chosen);
-        remember(chosen.node->name() + chosen.text);
-        driver_.tap(chosen.touchPoint);
-    }
-
-    // Mostly those before the first layer, which is usually a backdrop that hides the rest.
-    std::vector<SeenNode> reachableControls() {
-        const bool looksBehindLayers = random_.chance(0.1);
-        std::set<const Node*> reachable;
-        for (const Node* node : driver_.director().touches().order()) {
-            const bool isList = node->kind() == "scroll" || node->kind() == "table";
-            if (node->kind() == "button" || node->kind() == "edit") {
-                reachable.insert(node);
-            } else if (!isList && !looksBehindLayers) {
-                break;
-            }
-        }
-        std::vector<SeenNode> controls = driver_.nodes();
-        std::erase_if(controls, [&](const SeenNode& seen) { return !seen.enabled || !reachable.contains(seen.node); });
-        return controls;
-    }
-
-    void remember(const std::string& what) {
-        lastSteps_.push_back(fmt::format("{}: {}", driver_.scene(), what));
-        if (lastSteps_.size() > kStepsRemembered) lastSteps_.erase(lastSteps_.begin());
-    }
-
-    void complain(const std::string& problem) {
-        if (!known_.insert(problem).second) return;
-        report_.problems.push_back(fmt::format("step {}: {} (after {})", step_, problem, join(lastSteps_, ", ")));
-    }
-
-    void takeStock() {
-        report_.scenes.insert(driver_.scene());
-        for (const RequestUrl& request : driver_.transport().requests()) report_.endpoints.insert(request.path);
-        driver_.transport().forgetRequests();
-        driver_.channel().sent.clear();
-        driver_.sounds().played.clear();
-        for (const std::string& error : std::exchange(driver_.errors(), {})) {
-            if (!faults_ || error != kGarbledReplyError) complain(error);
+        constexpr double kTypes = 0.8, kAimless = 0.12, kStaysInFront = 0.9;
+        if (driver_.director().focusedEditBox() && random_.chance(kTypes)) {
+            const char* text = random_.pick(kTypedTexts);
+            remember(fmt::format("type \"{}\"", text));
+            return driver_.type(text);
         }
 
-        stepsInScene_ = driver_.scene() == std::exchange(lastScene_, driver_.scene()) ? stepsInScene_ + 1 : 0;
-        if (stepsInScene_ == kStepsToDeadEnd) complain("a dead end; " + describe(driver_.nodes()));
-        if (stepsInScene_ == kStepsToDeadEnd || driver_.client().isQuitting()) driver_.restart();
+        std::vector<SeenNode> candidates = controls(random_.chance(kStaysInFront));
+        if (candidates.empty()) candidates = controls(false);
+        if (candidates.empty() || random_.chance(kAimless)) {
+            return touchWithin({0, 0, windowSize().width, windowSize().height}, "screen");
+        }
+        const SeenNode control = choose(candidates);
+        if (isList(*control.node)) return touchWithin(control.box, nameOf(control));
+        remember(nameOf(control));
+        driver_.tap(control.touchPoint);
+    }
+
+    void letTimePass() {
+        constexpr double kHurries = 0.15, kWalksAway = 0.002;
+        constexpr int kLongestAbsence = 12 * kSecondsPerHour;
+        if (random_.chance(kWalksAway)) driver_.clock().advanceSeconds(random_.between(1, kLongestAbsence));
+        if (!random_.chance(kHurries)) driver_.wait(random_.real(0.1f, 1.2f));
     }
 
     Driver& driver_;
     Random random_;
-    bool faults_;
     MonkeyReport report_;
-    std::map<std::string, int> taps_;
-    std::set<std::string> known_;
-    std::vector<std::string> lastSteps_;
-    std::string lastScene_;
-    int step_ = 0, stepsInScene_ = 0;
+    std::set<std::string> knownProblems_;
+    std::map<std::string, int> visits_;
+    std::deque<std::string> touches_;
+    std::string scene_, listeners_;
+    int step_ = 0, sceneSince_ = 0, listenersSince_ = 0;
 };
 
 }  // namespace

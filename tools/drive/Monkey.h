@@ -1,4 +1,4 @@
-// Random play: taps, drags and typing, optionally over a network that delays, drops, blanks and garbles replies.
+// Random play, to find what no scenario thought of. The same seed plays the same game.
 #pragma once
 
 #include <set>
@@ -10,11 +10,11 @@ namespace vesk {
 class Driver;
 
 struct MonkeyReport {
-    std::set<std::string> scenes, endpoints;
-    std::vector<std::string> problems;  // errors and dead ends, each once, with the steps that led there
+    std::set<std::string> scenes, endpoints;  // those it reached
+    std::vector<std::string> problems;        // each error or dead end once, with the step and the touches before it
 };
 
-// Plays as the driver's user, from its seed.
+// With `faults` it also delays, drops, blanks and garbles replies. After a dead end it launches the client again.
 MonkeyReport playAtRandom(Driver& driver, int steps, bool faults);
 
 }  // namespace vesk

@@ -1,6 +1,5 @@
 #include <iostream>
 
-#include "base/Log.h"
 #include "base/Text.h"
 #include "drive/Commands.h"
 #include "drive/Gallery.h"
@@ -28,23 +27,9 @@ bool runMonkey(const DriveSettings& settings) {
     return report.problems.empty();
 }
 
-bool monkey(const DriveSettings& settings) {
-    log::redirect([](log::Level, std::string_view) {});  // the report says what matters
-    Driver driver({.settings = settings});
-    const MonkeyReport report = playAtRandom(driver, settings.monkeySteps, settings.faults);
-    const auto printAll = [](const char* heading, const std::set<std::string>& names) {
-        std::cout << names.size() << ' ' << heading << ": " << join({names.begin(), names.end()}, " ") << '\n';
-    };
-    printAll("scenes", report.scenes);
-    printAll("endpoints", report.endpoints);
-    for (const std::string& problem : report.problems) std::cout << "FAILED at " << problem << '\n';
-    return report.problems.empty();
-}
-
 bool run(const DriveSettings& settings) {
     if (settings.mode == DriveSettings::Mode::Gallery) return gallery::save(gallery::allEntries(), settings);
     if (settings.mode == DriveSettings::Mode::Monkey) return runMonkey(settings);
-    if (settings.mode == DriveSettings::Mode::Monkey) return monkey(settings);
     answerCommands(settings);
     return true;
 }
