@@ -1,8 +1,0 @@
-#include "screens/camp/Camp.h"
-
-namespace vesk {
-
-void campSceneInit(Node&) {}
-void showPlayerLineup(Node&, std::int64_t) {}
-
-}  // namespace vesk
