@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <span>
+
 #include "base/Error.h"
 #include "base/Text.h"
 
@@ -10,6 +12,19 @@ namespace {
 
 constexpr int kMeasuringSize = 1000;  // so large that rounding to whole pixels does not show
 constexpr std::size_t kMostOpenFonts = 96;
+
+// The face's strokes are thinner than a pixel at small sizes, and would come out grey. This lifts partial coverage.
+void strengthen(SDL_Surface& line) {
+    constexpr Uint32 kOpaque = 255, kAlphaShift = 24, kColorMask = 0xFFFFFF;
+    constexpr Uint32 kLiftPercent = 70;
+    for (int y = 0; y < line.h; ++y) {
+        for (Uint32& pixel : std::span(static_cast<Uint32*>(line.pixels) + y * line.pitch / sizeof(Uint32), line.w)) {
+            const Uint32 alpha = pixel >> kAlphaShift;
+            const Uint32 lift = alpha * (kOpaque - alpha) * kLiftPercent / (kOpaque * 100);
+            pixel = (alpha + lift) << kAlphaShift | (pixel & kColorMask);
+        }
+    }
+}
 
 }  // namespace
 
@@ -49,8 +64,10 @@ float Typeface::advance(char32_t character) {
 
 Surface Typeface::render(std::string_view line, int pixelSize, int outline) {
     constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
-    return {TTF_RenderUTF8_Blended(font(pixelSize, outline).handle, validUtf8(line).c_str(), kWhiteInk),
-            SDL_FreeSurface};
+    Surface image(TTF_RenderUTF8_Blended(font(pixelSize, outline).handle, validUtf8(line).c_str(), kWhiteInk),
+                  SDL_FreeSurface);
+    if (image) strengthen(*image);
+    return image;
 }
 
 }  // namespace vesk

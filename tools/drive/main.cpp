@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "drive/Commands.h"
 #include "drive/Gallery.h"
@@ -15,6 +16,14 @@ void answerCommands(const DriveSettings& settings) {
     }
 }
 
+bool runGallery(const DriveSettings& settings) {
+    // The requests of a hundred logins would bury the lines that matter.
+    log::redirect([](log::Level level, std::string_view line) {
+        if (level != log::Level::Info) std::cerr << line << '\n';
+    });
+    return gallery::save(gallery::allEntries(), settings);
+}
+
 bool runMonkey(const DriveSettings& settings) {
     Driver driver({.settings = settings});
     const MonkeyReport report = playAtRandom(driver, settings.monkeySteps, settings.faults);
@@ -28,7 +37,7 @@ bool runMonkey(const DriveSettings& settings) {
 }
 
 bool run(const DriveSettings& settings) {
-    if (settings.mode == DriveSettings::Mode::Gallery) return gallery::save(gallery::allEntries(), settings);
+    if (settings.mode == DriveSettings::Mode::Gallery) return runGallery(settings);
     if (settings.mode == DriveSettings::Mode::Monkey) return runMonkey(settings);
     answerCommands(settings);
     return true;
