@@ -37,6 +37,7 @@ void startVideo() {
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw Error("there is no display to open a window on");
     }
+    SDL_GL_LoadLibrary(nullptr);  // for good: graphics drivers leak when they are unloaded with the window
 }
 
 SDL_Window* openWindow(int width, int height) {

@@ -20,6 +20,9 @@ constexpr int kStepsOfStandstill = 400;
 constexpr int kStepsInOneScene = 3000;
 constexpr std::size_t kTouchesRemembered = 6;
 
+// Reporting this is the right answer to a reply that the monkey has cut short.
+constexpr std::string_view kCutReplyError = "the reply is not JSON";
+
 constexpr const char* kTypedTexts[] = {
     "",
     " ",
@@ -76,8 +79,9 @@ class Monkey {
 public:
     Monkey(Driver& driver, bool faults) : driver_(driver), random_(driver.settings().seed) {
         // The sandbox reports its own faults only to the log, and the client's errors pass through there too.
-        log::redirect([this](log::Level level, std::string_view line) {
-            if (level == log::Level::Error) note(std::string(line));
+        log::redirect([this, faults](log::Level level, std::string_view line) {
+            const bool expected = faults && line == kCutReplyError;
+            if (level == log::Level::Error && !expected) note(std::string(line));
         });
         if (faults) driver_.transport().tamper = [this](auto&, HttpResponse& reply) { return spoil(reply, random_); };
     }
@@ -114,7 +118,7 @@ private:
         if (std::exchange(listeners_, listeners) != listeners) listenersSince_ = step_;
 
         if (step_ - listenersSince_ < kStepsOfStandstill && step_ - sceneSince_ < kStepsInOneScene) return;
-        note("a dead end; " + describe(driver_.nodes()));
+        note(fmt::format("a dead end in \"{}\"; {}", scene_, describe(driver_.nodes())));
         listenersSince_ = sceneSince_ = step_;
         driver_.restart();
     }
