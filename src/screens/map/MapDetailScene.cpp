@@ -201,6 +201,7 @@ private:
             clearHelpResource();
             chestPanel_.remove();
             refreshBox();
+            if (!reply.data.isObject()) return;
             showRewardPanel(*this, chest.text("reward"), [this] {
                 if (!tutorial::at({6, 4})) return;
                 tutorial::advance();

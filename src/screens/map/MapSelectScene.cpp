@@ -1,8 +1,8 @@
 // The world list: the normal worlds, the elite stages and the special stages, each on a tab.
-#include "engine/Action.h"
 #include "screens/map/Campaign.h"
 #include "screens/map/Map.h"
 #include "screens/map/SideFights.h"
+#include "ui/BagPlaces.h"
 #include "ui/Bars.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"
@@ -65,7 +65,7 @@ private:
                  {.firstAtBottom = true});
         const auto offset = rememberedOffset(tab);
         if (offset && (tab != Tab::Normal || rows.size() > kShortList)) list().setOffset(*offset);
-        if (!offset && tab != Tab::Normal && global().helpChapter < 1) slideIn(static_cast<int>(rows.size()));
+        if (!offset && tab != Tab::Normal && global().helpChapter < 1) slideRowsIn(list());
 
         if (tab == Tab::Elite && tutorial::at({12, 3})) {
             tutorial::markDone("help12");
@@ -105,17 +105,6 @@ private:
         view.sprite("passMark").setPicture(fmt::format("ui_3/Icon_CheckpointState_0{}", static_cast<int>(row.mark)));
         view.setText("starText", fmt::format("获得星数  {}/{}", progress.getWorldStarNum(row.id),
                                              progress.getWorldTotalStarNum(row.id)));
-    }
-
-    void slideIn(int rowCount) {
-        constexpr double kSecondsAPlace = 0.05;
-        for (int index = 0; index < rowCount; ++index) {
-            View* row = rowAt(list(), index);
-            if (!row) continue;
-            const Vec2 place = row->position();
-            row->setPosition(place + Vec2{kDesignWidth, 0})
-                .run(act::moveTo(kSecondsAPlace * (rowCount - index), place));
-        }
     }
 
     void open(const WorldRow& row) {

@@ -1,0 +1,214 @@
+#include "support/Scenario.h"
+
+namespace vesk {
+namespace {
+
+using testing::IsEmpty;
+
+class Campaign : public Scenario {
+protected:
+    static constexpr double kLongestFight = 600;
+
+    void press(std::string_view control) {
+        tap(control);
+        wait(0.6);
+    }
+
+    void openWorld(int world) {
+        global().selectWorldId = world;
+        open(scene::kWorldMap);
+    }
+
+    void tapLowestRow() {
+        auto rows = findAll("iconBtn");
+        tap(std::ranges::min(rows, {}, [](const SeenNode& row) { return row.box.y; }).touchPoint);
+        wait(0.6);
+    }
+
+    // Reads every talk, starts the waves and closes the panels, until `goal` is on the screen.
+    void goOnUntil(std::string_view goal) {
+        for (double seconds = 0; !shows(goal); seconds += 0.3) {
+            ASSERT_LT(seconds, kLongestFight) << describe(nodes());
+            if (shows("tutorial/ui_talk_01") || shows("levelNode2") || shows("bonusItemParent")) {
+                tap(Vec2{160, 100});
+            } else if (shows("startBtn")) {
+                tap("startBtn");
+            } else if (shows("确 认")) {
+                tap("确 认");
+            }
+            wait(0.3);
+        }
+    }
+};
+
+TEST_F(Campaign, ClearingAWorldBringsItsPoemAndBannerAndOpensTheNextWithItsIntro) {
+    player().campaign.stars.clear();
+    for (int stage = 1; stage <= 5; ++stage) player().campaign.stars.push_back({1, stage, 1});
+    player().campaign.process = 1;
+    logIn();
+    press("mainfubenbg");
+    tapBeside("开启条件:通关青石镇", "iconBtn");
+    EXPECT_EQ(scene(), scene::kWorldList);
+    tapLowestRow();
+
+    tapBeside("镇口牌楼", "onReadyGame");
+    goOnUntil("fightBtn");
+    wait(0.5);
+    press("fightBtn");
+    EXPECT_EQ(sent(endpoint::insertNormalWroldProcess), "worldId=1&levelId=6&difficulty=1&key=4001");
+    goOnUntil("poem_1");
+    goOnUntil("worldNamePng");
+    EXPECT_EQ(find("worldNamePng").picture, "world_name_02");
+    EXPECT_EQ(textOf("currentStarNumText"), "6");
+
+    waitUntil([this] { return !shows("worldNamePng"); });
+    press("backBtn");
+    tapBeside("获得星数  0/" + std::to_string(global().levelInfos.getWorldTotalStarNum(2)), "iconBtn");
+    waitFor("poem_1");
+    EXPECT_EQ(getStringForKey("preCaption2"), "1");
+}
+
+TEST_F(Campaign, ALostOrRefusedFightLeavesTheMapAsItWas) {
+    logIn();
+    openWorld(12);
+    tapBeside("壁画窟", "onReadyGame");
+    wait(0.6);
+    transport().answerData(endpoint::insertNormalWroldProcess, Json::object({{"id", 11204}, {"msg", "2"}}));
+    press("fightBtn");
+    EXPECT_TRUE(shows("战斗失败请稍后重试"));
+
+    transport().editReply(endpoint::updateNormalWroldProcess,
+                          [](Json& reply) { reply.member("data").member("replay").set("win", 0); });
+    press("fightBtn");
+    goOnUntil("peiyangBtn");
+    wait(2);
+    tap(Vec2{5, 5});
+    waitFor("worldName");
+    EXPECT_EQ(textOf("currentStarNumText"), "4");
+    EXPECT_EQ(global().winBackFromBattle, false);
+}
+
+TEST_F(Campaign, ASweepAsksForStaminaListsItsFightsAndThenRestsForAnHour) {
+    player().energy1 = 30;
+    logIn();
+    global().playerInfo.setLevel(global().playerInfo.getLevel() + 1);  // an earlier level-up is no news
+    openWorld(11);
+    for (const char* control : {"onReadyGame", "sweepBtn", "buyBtn", "useBtn"}) press(control);
+    EXPECT_EQ(sent(endpoint::buyItem), "&goodId=8&count=1&key=36002");
+    EXPECT_TRUE(shows("体力增加25点"));
+    EXPECT_EQ(textOf("energyText"), "55/150");
+
+    transport().answerData(endpoint::updateNormalWroldProcessCombo, Json::object());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        press("onReadyGame");
+        press("sweepBtn");
+    }
+    EXPECT_THAT(sent(endpoint::updateNormalWroldProcessCombo), testing::EndsWith("&difficulty=3&count=10&key=4003"));
+    EXPECT_TRUE(shows("第1次"));
+    press("sureBtn");
+    EXPECT_EQ(shows("levelNode2"), player().level > 60);
+    while (shows("bonusItemParent") || shows("levelNode2")) tap(Vec2{5, 5});
+
+    press("onReadyGame");
+    EXPECT_FALSE(shows("sweepBtn"));
+    EXPECT_THAT(textOf("cooldown"), testing::StartsWith("00:59:5"));
+    clock().advanceSeconds(kSecondsPerHour);
+    waitFor("sweepBtn", 2);
+}
+
+TEST_F(Campaign, APillThatWasNotUsedAnnouncesNoGain) {
+    player().energy1 = 0;
+    logIn();
+    openWorld(11);
+    transport().answerData(endpoint::useItem, Json::object());
+    for (const char* control : {"onReadyGame", "fightBtn", "useBtn"}) press(control);
+    EXPECT_EQ(sent(endpoint::useItem), "&id=90009&count=1&key=36002");
+    EXPECT_FALSE(shows("体力增加25点"));
+}
+
+TEST_F(Campaign, AChestIsClaimedOnce) {
+    player().worldRewards.clear();
+    logIn();
+    openWorld(2);
+    press("chestBtn");
+    press("sureBtn");
+    EXPECT_THAT(sent(endpoint::getNormalWorldReward2), testing::MatchesRegex("id=2[0-9]&key=4002"));
+    press("确认");
+    wait(3);
+    press("chestBtn");
+    EXPECT_TRUE(shows("taken"));
+    EXPECT_FALSE(shows("sureBtn"));
+}
+
+TEST_F(Campaign, AnEliteFightCountsAndComesBackToItsTab) {
+    logIn();
+    press("mainfubenbg");
+    press("btn_1");
+    transport().answerData(endpoint::insertHeroWroldProcess, Json::object({{"id", 30002}, {"mag", 2}}));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(scene(), scene::kWorldList);
+        tapLowestRow();
+        press("sureBtn");
+    }
+    EXPECT_THAT(sent(endpoint::insertHeroWroldProcess), testing::MatchesRegex("id=3000[0-9]&key=3003"));
+    goOnUntil("heroCount");
+    EXPECT_EQ(textOf("heroCount"), "2");
+}
+
+TEST_F(Campaign, TheMoneyTreePaysAlsoWhenItsFirstClaimFails) {
+    logIn();
+    const std::int64_t silver = global().playerInfo.money;
+    press("mainfubenbg");
+    press("btn_3");
+    tapLowestRow();
+    press("sureBtn");
+    EXPECT_EQ(sent(endpoint::insertMoneyLevel), "&key=3002");
+
+    transport().answer(endpoint::getNormalWorldReward, {200, " "});
+    waitFor("sureBtn", kLongestFight);
+    wait(1);
+    for (const char* control : {"sureBtn", "quxiao", "sureBtn"}) press(control);
+    EXPECT_EQ(scene(), scene::kWorldList);
+    EXPECT_TRUE(shows("今日剩余次数:1"));
+    EXPECT_GT(global().playerInfo.money, silver);
+}
+
+TEST_F(Campaign, TheTowerIsClimbedSweptAndReset) {
+    logIn();
+    open(scene::kTower);
+    EXPECT_EQ(textOf("cengTTF"), "5层");
+    press("bossBtn");
+    goOnUntil("爬塔奖励");
+    wait(0.5);
+    press("确认");
+    EXPECT_EQ(textOf("cengTTF"), "6层");
+
+    press("saodang");
+    EXPECT_TRUE(shows("扫荡到第24层是否进行扫荡？"));
+    press("确认");
+    EXPECT_THAT(textOf("cleanTimeTTF"), testing::StartsWith("扫荡倒计时:00:09:2"));
+    EXPECT_FALSE(find("chongzhi").enabled);
+    clock().advanceSeconds(600);
+    waitFor("领取奖励", 2);
+    press("saodang");
+    press("确认");
+    EXPECT_EQ(textOf("cengTTF"), "25层");
+
+    for (const char* control : {"chongzhi", "确认", "chongzhi", "确认", "chongzhi"}) press(control);
+    EXPECT_EQ(textOf("cengTTF"), "1层");
+    EXPECT_TRUE(shows("是否花费200金币 重置试练塔回到第1层？"));
+}
+
+TEST_F(Campaign, ATowerStateOutOfRangeIsHeldWithinIt) {
+    logIn();
+    transport().answerData(endpoint::getTowerData,
+                           *Json::parse(R"({"towerData":{"currentFloor":"9999","deathCount":7,"cleanStatus":"0"}})"));
+    open(scene::kTower);
+    EXPECT_EQ(textOf("cengTTF"), "100层");
+    press("bossBtn");
+    EXPECT_TRUE(shows("已经通关最高层"));
+    EXPECT_THAT(transport().requests(endpoint::updateTower), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vesk
