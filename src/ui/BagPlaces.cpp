@@ -1,8 +1,8 @@
 #include "ui/BagPlaces.h"
 
 #include "base/Text.h"
-#include "engine/Action.h"
 #include "ui/Bars.h"
+#include "ui/RowList.h"
 
 namespace vesk {
 namespace {
@@ -40,17 +40,6 @@ void offerBagPlaces(Node& screen, PlacesOffer offer) {
 void restoreOrSlideIn(TableView& list) {
     if (const auto offset = std::exchange(global().mapViewOffset, std::nullopt)) return list.setOffset(*offset);
     slideRowsIn(list);
-}
-
-void slideRowsIn(TableView& list) {
-    constexpr double kSecondsPerRow = 0.05;
-    const auto cells = list.visibleCells();  // from the bottom
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        Node& row = *cells[i]->children().front();
-        const Vec2 place = row.position();
-        row.setPosition(place + Vec2{cells[i]->size().width, 0});
-        row.run(act::moveTo(kSecondsPerRow * (cells.size() - i), place));
-    }
 }
 
 }  // namespace vesk

@@ -19,7 +19,5 @@ void offerBagPlaces(Node& screen, PlacesOffer offer);
 
 // For a list that has just been filled: opens it at `mapViewOffset`, which is then cleared, or else slides its rows in.
 void restoreOrSlideIn(TableView& list);
-// The rows in view come in from the right, one after another.
-void slideRowsIn(TableView& list);
 
 }  // namespace vesk

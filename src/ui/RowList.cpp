@@ -1,5 +1,7 @@
 #include "ui/RowList.h"
 
+#include "engine/Action.h"
+
 namespace vesk {
 namespace {
 
@@ -46,6 +48,17 @@ View* rowAt(const TableView& table, int index) {
         if (rowOf(*cell).tag() == index) return &rowOf(*cell);
     }
     return nullptr;
+}
+
+void slideRowsIn(const TableView& list) {
+    constexpr double kSecondsPerRow = 0.05;
+    const auto cells = list.visibleCells();  // from the bottom
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        Node& row = rowOf(*cells[i]);
+        const Vec2 place = row.position();
+        row.setPosition(place + Vec2{cells[i]->size().width, 0});
+        row.run(act::moveTo(kSecondsPerRow * (cells.size() - i), place));
+    }
 }
 
 }  // namespace vesk

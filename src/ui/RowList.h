@@ -38,4 +38,7 @@ void showRows(TableView& table, std::string rowLayout, std::vector<Entry> entrie
 // The row that shows an entry; null while it is out of view.
 View* rowAt(const TableView& table, int index);
 
+// The rows in view come in from the right, one after another.
+void slideRowsIn(const TableView& list);
+
 }  // namespace vesk

@@ -97,7 +97,7 @@ private:
             showSignReward(*this, find("mainxitongbg"), recheck);
         });
         onTap("huodongjiangli", [this] {
-            if (!global().tempRewards.items().empty()) showtempRewards(*this, [] { TopInit(); });
+            if (!global().tempRewards.items().empty()) showtempRewards(*this);
         });
     }
 

@@ -11,8 +11,8 @@ void showSignReward(Node& parent, Node* shopButton = nullptr, Callback callback 
 void showLevelReward(Node& parent, Node* shopButton = nullptr, Callback callback = {});
 void showKaifuReward(Node& parent, Callback callback = {});
 
-// Lists `tempRewards` of `Global`. `claimed` follows each claim's merge while `parent` lives, even after closing.
-void showtempRewards(Node& parent, Callback claimed = {});
+// Lists `tempRewards` of `Global`, and merges the replies to its claims. One is open at most.
+void showtempRewards(Node& parent);
 
 // What each rank of the contest earns.
 void ContestRewardShow(Node& parent);

@@ -11,4 +11,7 @@ void ShopSceneInit(Node& parent);
 // The shop passes its gift-pack tab, to which the tutorial leads on.
 void showRecharge(Node& parent, Node* giftTab = nullptr);
 
+// What the first recharge earns, as a reward text.
+std::string firstRechargeReward();
+
 }  // namespace vesk
