@@ -93,6 +93,7 @@ void connectLoginRoad(Hooks& hooks) {
 }
 
 void connectDetailPopups(Hooks& hooks) {
+    hooks.showHeroDetail = [](Node& parent, Tid tid) { showHeroInfo(parent, tid); };
     hooks.showEquipDetail = [](Node& parent, Tid tid) { showEquipInfo(parent, tid); };
     hooks.showTreasureDetail = [](Node& parent, Tid tid) { showTreasuresInfo(parent, tid); };
     hooks.showItemDetail = [](Node& parent, Tid tid) { showItemInfo(parent, tid); };
