@@ -182,13 +182,20 @@ struct OpenHeroInfo {
     Handle<Node> popup;
 };
 
+// There is one popup at most, and none for a hero without a template.
+void openHeroInfo(Node& parent, const RoleInfo& hero, HeroInfoMode mode, std::function<void(HeroOption)> callBack) {
+    Handle<Node>& open = client().state<OpenHeroInfo>().popup;
+    if (!open && hero.getRole()) open = parent.add<HeroInfo>(parent, hero, mode, std::move(callBack));
+}
+
 }  // namespace
 
 void showHeroInfo(Node& parent, Tid tid, InstanceId id, HeroInfoMode mode, std::function<void(HeroOption)> callBack) {
-    Handle<Node>& open = client().state<OpenHeroInfo>().popup;
-    if (open) return;
-    const RoleInfo hero = id == kNoId ? RoleInfo(global(), tid) : ownedHero(id);
-    if (hero.getRole()) open = parent.add<HeroInfo>(parent, hero, mode, std::move(callBack));
+    openHeroInfo(parent, id == kNoId ? RoleInfo(global(), tid) : ownedHero(id), mode, std::move(callBack));
+}
+
+void showHeroInfo(Node& parent, const PlayerState& owner, Tid tid) {
+    openHeroInfo(parent, RoleInfo(owner, tid), HeroInfoMode::Plain, {});
 }
 
 }  // namespace vesk
