@@ -43,6 +43,7 @@ public:
     std::int64_t tempExp = 0;
 
     int getLevel() const;  // at most `kMaxPlayerLevel`
+    int getUncappedLevel() const { return level_.value_or(0); }
     void setLevel(int level);
 
     // Whether the level has risen since the last reset. The very first level is no rise.

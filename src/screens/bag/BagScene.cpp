@@ -37,11 +37,6 @@ bool needsRoomInTheBags(const CardItem& item) {
     return item.getType() != ItemType::Pack || item.getId() >= kFirstGiftPack;
 }
 
-bool canBeStrengthened(const Treasure& treasure) {
-    constexpr auto kEssence = static_cast<WearSlot>(23);
-    return treasure.getType() != kEssence && treasure.getTalent() > 3;
-}
-
 class BagScene : public Screen {
 public:
     BagScene() : Screen("bag/ui_p7") {

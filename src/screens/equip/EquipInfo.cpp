@@ -13,13 +13,12 @@ namespace {
 
 constexpr Color kLit{255, 218, 0};
 constexpr std::size_t kStatLines = 2;
-constexpr int kLevelsPerPlayerLevel = 2;
 
 class EquipInfo : public DetailPopup {
 public:
     EquipInfo(Node& host, const PlayerState& owner, const Equip& equip)
         : DetailPopup(host, "equip/ui_tc_zhuangbei", equip) {
-        setText("level", "Lv." + outOf(equip.getLevel(), kLevelsPerPlayerLevel * owner.playerInfo.getLevel()));
+        setText("level", "Lv." + outOf(equip.getLevel(), kEquipLevelsPerPlayerLevel * owner.playerInfo.getLevel()));
         showStats(equip);
         showSuit(equip);
     }

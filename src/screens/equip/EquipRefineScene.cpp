@@ -1,9 +1,8 @@
 // Enchanting equipment: the server offers a change for each stat, which the player keeps or drops.
 #include "base/Text.h"
 #include "screens/equip/Equipment.h"
-#include "screens/equip/GrowthScreen.h"
 #include "ui/Bars.h"
-#include "ui/Icons.h"
+#include "ui/GrowthScreen.h"
 
 namespace vesk {
 namespace {
@@ -35,9 +34,9 @@ const char* refusalOf(Method method, int times) {
     return nullptr;
 }
 
-class EquipRefineScene : public Screen {
+class EquipRefineScene : public GrowthScreen {
 public:
-    EquipRefineScene() : Screen("equip/ui_p1002") {
+    EquipRefineScene() : GrowthScreen("equip/ui_p1002") {
         onTap("putong", [this] { choose(Method::Stones); });
         onTap("yinbi", [this] { choose(Method::Silver); });
         onTap("jinbi", [this] { choose(Method::Gold); });
@@ -49,7 +48,7 @@ public:
             send(endpoint::updateEnhancementConfirm, Query{{"id", global().selectedEquipId}}, false);
         });
         onTap("quxiao", [this] { setdata(false); });
-        onTap("fanhui", leaveEquipGrowth, sound::kClose);
+        onTap("fanhui", [this] { goBack(scene::kEquip); }, sound::kClose);
         setdata(false);
     }
 
@@ -69,7 +68,7 @@ private:
 
     void send(std::string_view path, const Query& query, bool offersResult) {
         request(*this, path, query, kEnchant, [this, offersResult](const ReplyEnvelope& reply) {
-            if (!reply.data.present()) return;
+            if (!reply.data.isObject()) return;
             mergeReply(reply);
             setdata(offersResult);
             TopInit();
@@ -77,11 +76,9 @@ private:
     }
 
     void setdata(bool isCandidate) {
-        const std::optional<Equip> equip = selectedEquip();
+        const std::optional<Equip> equip = global().playerEquipInfo.getEquipById(global().selectedEquipId);
         if (!equip) return;
-        showName(label("nameText"), equip->getTid());
-        showStars(node("stars"), equip->getStar(), {.anchor = {0.5f, 0.5f}});
-        showBody(node("cardParent"), equip->getTid());
+        showCard(*equip);
         setText("levelText",
                 "Lv." + std::to_string(equip->getLevel()) + "    品级: " + std::to_string(equip->getTalent()));
         setText("xilianshi", std::to_string(stonesOwned()));

@@ -4,11 +4,10 @@
 
 #include "base/Text.h"
 #include "screens/equip/Equipment.h"
-#include "screens/equip/GrowthScreen.h"
 #include "ui/Bars.h"
 #include "ui/Effects.h"
 #include "ui/Format.h"
-#include "ui/Icons.h"
+#include "ui/GrowthScreen.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {
@@ -18,19 +17,24 @@ constexpr HandleKey kStrengthen{13001};
 constexpr int kTopLevel = 169, kLargestGain = 5, kStatRows = 2;
 
 int levelCap() {
-    return 2 * global().playerInfo.getLevel();
+    return kEquipLevelsPerPlayerLevel * global().playerInfo.getUncappedLevel();
 }
 
-class EquipStrengthenScene : public Screen {
+// Looked up afresh at each use, so that a merge shows at once.
+std::optional<Equip> selectedEquip() {
+    return global().playerEquipInfo.getEquipById(global().selectedEquipId);
+}
+
+class EquipStrengthenScene : public GrowthScreen {
 public:
-    EquipStrengthenScene() : Screen("equip/ui_p1001") {
+    EquipStrengthenScene() : GrowthScreen("equip/ui_p1001") {
         onTap("qianghua", [this] { strengthen(endpoint::updateLevel1); });
         onTap("zidongqianghua", [this] {
             tutorial::spotlightAt({7, 6}, *this, button("backBtn"));
             if (strengthen(endpoint::updateLevel2)) enableButtons(false);
         });
         onTap(
-            "backBtn", [this] { goBack(); }, sound::kClose);
+            "backBtn", [this] { leave(); }, sound::kClose);
         onExit([this] { mergePending(); });
         refreshData();
 
@@ -98,9 +102,9 @@ private:
         TopInit();
     }
 
-    void goBack() {
+    void leave() {
         endChain();
-        leaveEquipGrowth();
+        goBack(scene::kEquip);
     }
 
     void enableButtons(bool enabled) {
@@ -111,9 +115,7 @@ private:
     void refreshData() {
         const std::optional<Equip> equip = selectedEquip();
         if (!equip) return;
-        showName(label("equipname"), equip->getTid());
-        showStars(node("stars"), equip->getStar(), {.anchor = {0.5f, 0.5f}});
-        showBody(node("iconNode"), equip->getTid());
+        showCard(*equip);
         setText("talent", "品级: " + std::to_string(equip->getTalent()));
         setText("equiplevel", "Lv." + outOf(equip->getLevel(), levelCap()));
         setText("equipmoney", std::to_string(equip->getLevelMoney()));

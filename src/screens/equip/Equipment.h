@@ -6,6 +6,9 @@
 
 namespace vesk {
 
+// Equipment can be strengthened up to this many times the player's level.
+inline constexpr int kEquipLevelsPerPlayerLevel = 2;
+
 void EquipSceneInit(Node& parent);
 void EquipStrengthenSceneInit(Node& parent);
 void EquipRefineSceneInit(Node& parent);

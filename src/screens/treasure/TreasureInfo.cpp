@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/ScrollView.h"
+#include "screens/treasure/TreasureViews.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/DetailPopup.h"
 #include "ui/Icons.h"
@@ -10,9 +11,6 @@
 namespace vesk {
 namespace {
 
-constexpr Color kUnlocked{115, 253, 253};
-constexpr std::array<const char*, 2> kUnlockHints{"(20级解锁)", "(40级解锁)"};
-constexpr int kLowestGrowingTalent = 4;
 constexpr float kBondPitch = 50, kBondHeading = 22;
 
 class TreasureInfo : public DetailPopup {
@@ -20,10 +18,9 @@ public:
     TreasureInfo(Node& host, const Treasure& treasure, Callback closed = {})
         : DetailPopup(host, "treasure/ui_tc_baowu_01", treasure), closed_(std::move(closed)) {
         setText("level", "Lv." + std::to_string(treasure.getLevel()));
-        for (int rank = 1; rank <= std::min(treasure.getRank(), kMaxTreasureRank); ++rank) {
-            layout("rank" + std::to_string(rank)).play("01");
-        }
-        showAttributes(treasure);
+        setText("jinglianshuxing", treasure.getRankAttribute());
+        treasure::lightLamps(layout("lamps"), treasure.getRank());
+        treasure::showAttributes(*this, treasure);
         showBonds(treasure);
     }
 
@@ -41,8 +38,7 @@ public:
             }
         };
         offer("qianghua", [this, treasure, markWayBack] {
-            const bool isEssence = treasure.getType() == WearSlot::Essence;
-            if (isEssence || treasure.getTalent() < kLowestGrowingTalent) return toast("此宝物无法强化");
+            if (!canBeStrengthened(treasure)) return toast("此宝物无法强化");
             global().selectedTreasuresId = treasure.getId();
             markWayBack();
             switchScene(scene::kTreasureStrengthen);
@@ -66,25 +62,6 @@ private:
         if (!tutorial::at({8, 9})) return;
         clearHelpResource();
         tutorial::advance();
-    }
-
-    void showAttributes(const Treasure& treasure) {
-        int place = 0;
-        for (const std::string& text : treasure.getAttribute()) {
-            if (Label* line = find<Label>("shuxing" + std::to_string(++place))) line->setText(text);
-        }
-        setText("jinglianshuxing", treasure.getRankAttribute());
-
-        const auto texts = treasure.getLockAttribute();
-        const auto unlocked = treasure.getLockAttributeFlag();
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            Label& line = label("jiesuoshuxing" + std::to_string(i + 1));
-            if (unlocked[i]) {
-                line.setText(texts[i]).setColor(kUnlocked);
-            } else if (!texts[i].empty()) {
-                line.setText(texts[i] + kUnlockHints[i]);
-            }
-        }
     }
 
     // The rows stack up from the bottom of the scroll area, and push the rest up.

@@ -5,6 +5,10 @@
 
 namespace vesk {
 
+class Treasure;
+
+bool canBeStrengthened(const Treasure& treasure);
+
 void TreasuresStrengthenSceneInit(Node& parent);
 void treasuresRankSceneInit(Node& parent);
 

@@ -1,7 +1,0 @@
-#include "screens/equip/Equipment.h"
-
-namespace vesk {
-
-void EquipSceneInit(Node&) {}
-
-}  // namespace vesk

@@ -1,8 +1,0 @@
-#include "screens/treasure/Treasures.h"
-
-namespace vesk {
-
-void TreasuresStrengthenSceneInit(Node&) {}
-void treasuresRankSceneInit(Node&) {}
-
-}  // namespace vesk

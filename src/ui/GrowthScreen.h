@@ -1,0 +1,19 @@
+// The base of the screens that strengthen, enchant or refine equipment and treasures.
+#pragma once
+
+#include "ui/Screen.h"
+
+namespace vesk {
+
+// Its layout has a "stage" that stretches with the window, and in it an "exhibit", which is scaled to fit.
+class GrowthScreen : public Screen {
+protected:
+    explicit GrowthScreen(std::string_view layout);
+
+    // Fills the labels and holders of `parts/growth_card`.
+    void showCard(const Collectible& object, std::string_view suffix = {});
+    // Returns to the lineup if that opened this screen, and else to the list, at the tab that `sellType` names.
+    void goBack(std::string_view listScene, std::string_view sellType = {});
+};
+
+}  // namespace vesk

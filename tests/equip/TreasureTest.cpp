@@ -1,0 +1,178 @@
+#include "GearScenario.h"
+#include "engine/Sprite.h"
+#include "screens/treasure/Treasures.h"
+
+namespace vesk {
+namespace {
+
+// Books of three, four and five stars, the fodder for books and for horses, and the essence.
+constexpr Tid kPrimer = 62130, kBook = 61010, kRareBook = 62010, kNotes = 62390, kHay = 62370, kEssence = 63000;
+
+class Treasures : public GearScenario {
+protected:
+    sandbox::Id own(Tid tid, int level = 0, int rank = 0) {
+        sandbox::OwnedTreasure& treasure = sandbox::addTreasure(player(), tid);
+        treasure.level = level;
+        treasure.rank = rank;
+        return treasure.id;
+    }
+
+    void openGrowth(std::string_view growthScene, sandbox::Id id) {
+        logIn();
+        global().selectedTreasuresId = id;
+        open(growthScene);
+    }
+
+    void openDetails(sandbox::Id id, WornCallback choose = {}, Callback closed = {}) {
+        showTreasuresInfo(runningScene(), player().treasure(id).tid, id, std::move(choose), std::move(closed));
+        wait(0.6);
+    }
+
+    long litLamps() {
+        return std::ranges::count_if(findAll("light"), [](const SeenNode& lamp) { return lamp.node->opacity() > 0; });
+    }
+
+    float barPercent() { return dynamic_cast<ProgressBar&>(*find("progress").node).percent(); }
+};
+
+TEST_F(Treasures, TheDetailsShowLocksAndLampsAndLeadToGrowthAndBack) {
+    const sandbox::Id book = own(kRareBook, 20, 3), notes = own(kNotes);
+    logIn();
+    int closings = 0;
+    openDetails(notes, {}, [&closings] { ++closings; });
+    expectRefusal("qianghua", "此宝物无法强化");
+    openDetails(notes);
+    expectRefusal("jinglian", "该宝物无法进阶");
+    EXPECT_EQ(closings, 1);
+
+    openDetails(book);
+    EXPECT_EQ(litLamps(), 3);
+    EXPECT_EQ(textOf("jinglianshuxing"), "生命 +1080");
+    EXPECT_EQ(colorOf("jiesuoshuxing1"), (Color{115, 253, 253}));
+    EXPECT_THAT(textOf("jiesuoshuxing2"), testing::EndsWith("(40级解锁)"));
+    press("qianghua");
+    EXPECT_EQ(textOf("levelText"), " lv:20");
+    press("backBtn");
+    EXPECT_EQ(scene(), scene::kBag);
+    EXPECT_FALSE(find("baowu").enabled);
+
+    openDetails(book, [](WornOption) {});
+    press("jinglian");
+    EXPECT_EQ(scene(), scene::kTreasureRefine);
+    press("backBtn");
+    EXPECT_EQ(scene(), scene::kLineup);
+    EXPECT_EQ(global().backScene, "");
+}
+
+TEST_F(Treasures, FodderGoesOutInListOrderAndBringsThePreviewedLevel) {
+    const sandbox::Id target = own(kRareBook), notes = own(kNotes), primer = own(kPrimer, 2);
+    player().worn = {{own(kBook), 22, 0}};
+    own(kHay);
+    player().money = 2700 * 15;
+    openGrowth(scene::kTreasureStrengthen, target);
+    expectRefusal("strengthBtn_1", "至少选一件宝物");
+
+    press("itemBtn3");
+    EXPECT_EQ(findAll("objectName").size(), 2u);
+    pressInRow(1, "objectName");
+    pressInRow(0, "objectName");
+    EXPECT_EQ(textOf("expText"), "经验:2700");
+    press("返回");
+    EXPECT_EQ(textOf("payText"), "40500");
+    EXPECT_EQ(textOf("levelText"), "Lv.0");
+    wait(1);
+    const std::string previewed = textOf("levelText");
+    wait(1.4);
+    EXPECT_EQ(textOf("levelText"), "Lv:0");
+
+    --global().playerInfo.money;
+    expectRefusal("strengthBtn_1", "银币不足！");
+    ++global().playerInfo.money;
+    transport().answerEnvelope(endpoint::updateTreasureLevel, Json::object());
+    press("strengthBtn_1");
+    EXPECT_EQ(textOf("getExpText"), "2700");
+    press("strengthBtn_1");
+    EXPECT_EQ(sent(endpoint::updateTreasureLevel), fmt::format("&id={}&ids={}&ids={}&key=28001", target, primer, notes));
+    wait(2);
+    const int level = player().treasure(target).level;
+    EXPECT_GT(level, 0);
+    EXPECT_EQ(previewed, fmt::format("Lv:{}", level));
+    EXPECT_EQ(textOf("levelText"), fmt::format("Lv.{}", level));
+    EXPECT_EQ(textOf("payText"), "0");
+    EXPECT_EQ(player().money, 0);
+    EXPECT_EQ(player().treasures.size(), 3u);
+}
+
+TEST_F(Treasures, FiveAreFedAtMostAndTheTopLevelEndsIt) {
+    const sandbox::Id target = own(kBook, 39);
+    for (int i = 0; i < 5; ++i) own(kNotes);
+    own(kPrimer);
+    const auto need = shippedTablesOnce()->operator[]("treasureLevelExps_config").at(39).integer("exp4");
+    player().treasure(target).exp = need - 100;
+    openGrowth(scene::kTreasureStrengthen, target);
+    press("itemBtn1");
+    pressInRow(0, "objectName");
+    press("sureBtn");
+    EXPECT_EQ(textOf("addshuxing"), "+0.5%");  // exactly enough
+
+    press("autoAdd_1");
+    EXPECT_EQ(textOf("getExpText"), "12500");
+    press("itemBtn1");
+    pressInRow(0, "objectName");
+    EXPECT_TRUE(shows("最多选择5个宝物"));
+    EXPECT_EQ(textOf("roleNumText"), "已选择:5");
+    press("sureBtn");
+    press("strengthBtn_1");
+    EXPECT_EQ(textOf("levelText"), "Lv.40");
+    EXPECT_EQ(barPercent(), 100);
+    expectRefusal("strengthBtn_1", "宝物已到最高等级");
+}
+
+TEST_F(Treasures, RefiningHandsInTheHighestSpareCopies) {
+    const sandbox::Id target = own(kBook, 30, 3), middle = own(kBook, 5);
+    own(kBook, 0);
+    const sandbox::Id highest = own(kBook, 12);
+    player().worn = {{own(kBook, 20), 22, 0}};
+    player().money = 10000;
+    openGrowth(scene::kTreasureRefine, target);
+    EXPECT_EQ(colorOf("3/2"), (Color{37, 235, 43}));
+    EXPECT_EQ(textOf("hpText_1"), "生命 +960");
+    EXPECT_EQ(litLamps(), 3 + 4);
+
+    transport().answerEnvelope(endpoint::updateTreasureRank, Json::object());
+    press("rankBtn");
+    EXPECT_THAT(sounds().played, testing::Not(testing::Contains("qianghuachenggong")));
+    press("rankBtn");
+    EXPECT_EQ(sent(endpoint::updateTreasureRank), fmt::format("&id={}&ids={}&ids={}&key=29001", target, highest, middle));
+    EXPECT_EQ(textOf("hpText_0"), "生命 +960");
+    EXPECT_EQ(colorOf("1/2"), (Color{147, 0, 2}));
+    expectRefusal("rankBtn", "你的银币不够");
+    global().playerInfo.money = 10000;
+    expectRefusal("rankBtn", "你所需要的物品不足");
+}
+
+TEST_F(Treasures, TheLastRankLeavesNothingToPay) {
+    sandbox::grant(player(), kEssence, 5);
+    openGrowth(scene::kTreasureRefine, own(kRareBook, 0, 9));
+    EXPECT_EQ(textOf("needMoneyText"), "20000");
+    press("rankBtn");
+    EXPECT_EQ(player().treasures.size(), 1u);
+    EXPECT_EQ(textOf("needMoneyText"), "0");
+    EXPECT_EQ(textOf("hpText_0"), textOf("hpText_1"));
+    EXPECT_EQ(litLamps(), 20);
+    expectRefusal("rankBtn", "该宝物精炼次数已达上限");
+}
+
+TEST_F(Treasures, ATreasureThatIsGoneLeavesTheScreensUsable) {
+    logIn();
+    for (const std::string_view growthScene : {scene::kTreasureStrengthen, scene::kTreasureRefine}) {
+        open(growthScene);
+        EXPECT_TRUE(shows("不存在 宝物强化存在的 id"));
+        press("取消");
+        press("backBtn");
+        EXPECT_EQ(scene(), scene::kBag);
+    }
+}
+
+}  // namespace
+}  // namespace vesk
