@@ -13,7 +13,8 @@ const ConfigRow& templateOf(const Tables& tables, const OwnedTreasure& treasure)
 }
 
 std::int64_t expToLeave(const Tables& tables, const OwnedTreasure& treasure, int level) {
-    return tables["treasureLevelExps_config"].at(level).integer("exp" + templateOf(tables, treasure).text("levelTable"));
+    return tables["treasureLevelExps_config"].at(level).integer("exp" +
+                                                                templateOf(tables, treasure).text("levelTable"));
 }
 
 // Its template's worth, and all that it was ever fed.

@@ -31,7 +31,8 @@ protected:
     }
 
     void answerGains(std::string_view path, std::string_view gains) {
-        transport().answerData(path, Json::parse(fmt::format(R"({{"levels":{},"cardPlayer":{{"money":777777}}}})", gains)).value());
+        transport().answerData(
+            path, Json::parse(fmt::format(R"({{"levels":{},"cardPlayer":{{"money":777777}}}})", gains)).value());
     }
 };
 
@@ -265,8 +266,8 @@ TEST_F(Equipment, AStatAtItsCapCanOnlyFall) {
     EXPECT_TRUE(shows("(0 最大 24 )"));
     press("putong");
     for (const auto& [control, change, shown] : {std::tuple{"xilian", 7, "+0"}, {"jixuxilian", -7, "-7"}}) {
-        const std::string data =
-            fmt::format(R"({{"tempEquipmentEnhancements":[{{"equipmentId":{},"index":1200,"value":{}}}]}})", id, change);
+        const std::string data = fmt::format(
+            R"({{"tempEquipmentEnhancements":[{{"equipmentId":{},"index":1200,"value":{}}}]}})", id, change);
         transport().answerData(endpoint::updateEnhancement, Json::parse(data).value());
         press(control);
         EXPECT_EQ(textOf("max1"), shown);

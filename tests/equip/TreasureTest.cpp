@@ -92,7 +92,8 @@ TEST_F(Treasures, FodderGoesOutInListOrderAndBringsThePreviewedLevel) {
     press("strengthBtn_1");
     EXPECT_EQ(textOf("getExpText"), "2700");
     press("strengthBtn_1");
-    EXPECT_EQ(sent(endpoint::updateTreasureLevel), fmt::format("&id={}&ids={}&ids={}&key=28001", target, primer, notes));
+    EXPECT_EQ(sent(endpoint::updateTreasureLevel),
+              fmt::format("&id={}&ids={}&ids={}&key=28001", target, primer, notes));
     wait(2);
     const int level = player().treasure(target).level;
     EXPECT_GT(level, 0);
@@ -143,7 +144,8 @@ TEST_F(Treasures, RefiningHandsInTheHighestSpareCopies) {
     press("rankBtn");
     EXPECT_THAT(sounds().played, testing::Not(testing::Contains("qianghuachenggong")));
     press("rankBtn");
-    EXPECT_EQ(sent(endpoint::updateTreasureRank), fmt::format("&id={}&ids={}&ids={}&key=29001", target, highest, middle));
+    EXPECT_EQ(sent(endpoint::updateTreasureRank),
+              fmt::format("&id={}&ids={}&ids={}&key=29001", target, highest, middle));
     EXPECT_EQ(textOf("hpText_0"), "生命 +960");
     EXPECT_EQ(colorOf("1/2"), (Color{147, 0, 2}));
     expectRefusal("rankBtn", "你的银币不够");

@@ -48,7 +48,8 @@ public:
             send(endpoint::updateEnhancementConfirm, Query{{"id", global().selectedEquipId}}, false);
         });
         onTap("quxiao", [this] { setdata(false); });
-        onTap("fanhui", [this] { goBack(scene::kEquip); }, sound::kClose);
+        onTap(
+            "fanhui", [this] { goBack(scene::kEquip); }, sound::kClose);
         setdata(false);
     }
 

@@ -48,7 +48,8 @@ private:
     void listEquipment() {
         std::vector<Equip> equipment = global().equipManager().setEquipSort();
         show("nothing", equipment.empty());
-        showRows(list(), kGearRow, std::move(equipment), [this](View& row, const Equip& equip) { fillRow(row, equip); });
+        showRows(list(), kGearRow, std::move(equipment),
+                 [this](View& row, const Equip& equip) { fillRow(row, equip); });
         restoreOrSlideIn(list());
         showCount();
     }

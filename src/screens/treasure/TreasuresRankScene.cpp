@@ -80,7 +80,9 @@ private:
 
     static void showMaterial(View& cell, const Material& material) {
         showIcon(cell.node("icon"), material.tid);
-        cell.label("count").setText(outOf(material.owned, material.needed)).setColor(material.isMet() ? kEnough : kTooFew);
+        cell.label("count")
+            .setText(outOf(material.owned, material.needed))
+            .setColor(material.isMet() ? kEnough : kTooFew);
         // Each colour needs its own ground to be read.
         cell.show("darkPlate", material.isMet());
         cell.show("lightPlate", !material.isMet());

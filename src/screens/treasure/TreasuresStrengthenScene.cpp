@@ -58,10 +58,9 @@ public:
         };
         onTap("sureBtn", finish, sound::kClose);
         onTap("backBtn", finish, sound::kClose);
-        showRows(
-            tableView("listParent"), kObjectRowLayout, candidates_,
-            [this](View& row, const Treasure& candidate) { fillRow(row, candidate); },
-            {.tapped = [this](int index) { toggle(candidates_[index].getId()); }});
+        showRows(tableView("listParent"), kObjectRowLayout, candidates_,
+                 [this](View& row, const Treasure& candidate) { fillRow(row, candidate); },
+                 {.tapped = [this](int index) { toggle(candidates_[index].getId()); }});
         showTotals();
     }
 
@@ -134,8 +133,7 @@ private:
 
     void pickFodder() {
         add<FodderPicker>(global().playerTreasuresInfo.getCanEatByType(target_->getType(), target_->getId()), fodder_,
-                          [this](Fodder chosen) { setFodder(std::move(chosen)); })
-;
+                          [this](Fodder chosen) { setFodder(std::move(chosen)); });
     }
 
     void autoAdd() {
