@@ -27,6 +27,14 @@ auto visit(std::string_view sceneName, std::vector<std::string> taps = {}, doubl
     };
 }
 
+void rankGained(Driver& driver) {
+    global().rankRoleId = global().playerTeamInfo.getBuddyAt(0).getId();
+    switchScene(scene::kHeroRankUp);
+    driver.wait(0.5);
+    driver.tap("rankBtn");
+    driver.wait(1);
+}
+
 }  // namespace
 
 Entries Hero() {
@@ -38,6 +46,13 @@ Entries Hero() {
              showHeroInfo(runningScene(), 0, companion(), HeroInfoMode::Member);
              driver.wait(0.5);
          }},
+        {"hero_level_up_cards", visit(scene::kHeroLevelUp, {"autoAdd_1"})},
+        {"hero_feed_picker", visit(scene::kHeroLevelUp, {"autoAdd_1", "itemBtn1"})},
+        {"hero_level_up_points", visit(scene::kHeroLevelUp, {"deadStrength", "autoStrength_2"}, 0.4)},
+        {"hero_rank_up", visit(scene::kHeroRankUp)},
+        {"hero_rank_gained", rankGained},
+        {"hero_atlas", visit(scene::kAtlas)},
+        {"hero_meridians", visit(scene::kMeridian, std::vector<std::string>(9, "addtianming"), 1)},
     };
 }
 
