@@ -2,6 +2,7 @@
 
 option(VESK_STRICT "Treat warnings as errors" OFF)
 option(VESK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VESK_FUZZ "Build the fuzz targets in place of the tests" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
