@@ -1,0 +1,357 @@
+#include "screens/hero/Hero.h"
+
+#include "sandbox/Rules.h"
+#include "support/Scenario.h"
+#include "ui/Icons.h"
+#include "ui/Tutorial.h"
+
+namespace vesk {
+namespace {
+
+using sandbox::Id;
+using testing::IsEmpty;
+
+// Five stars: its first levels need 80, 125 and 185 experience.
+constexpr Tid kRare = 11002;
+constexpr Tid kThug = 15001, kDummy = 19901;  // worth 50 and 5000 as food
+constexpr Tid kRankPill = 90033;
+
+class Heroes : public Scenario {
+protected:
+    // Leaves the veteran the lineup and the buddies.
+    Heroes() {
+        std::erase_if(player().heroes, [this](const auto& hero) { return !player().isInUse(hero.id); });
+        player().stacks.clear();
+    }
+
+    Id own(Tid tid, int level = 1, int rank = 0) {
+        sandbox::OwnedHero& hero = sandbox::addHero(player(), tid);
+        hero.level = level;
+        hero.rank = rank;
+        return hero.id;
+    }
+
+    void press(std::string_view control, double seconds = 0.4) {
+        tap(control);
+        wait(seconds);
+    }
+
+    void grow(std::string_view sceneName, Id id) {
+        global().strengthRoleId = global().rankRoleId = id;
+        open(sceneName);
+    }
+
+    void tapRow(std::size_t fromTop) {
+        auto rows = findAll("objectName");
+        std::ranges::sort(rows, std::greater(), [](const SeenNode& row) { return row.box.y; });
+        tap(rows.at(fromTop).touchPoint);
+    }
+
+    void expectRefusal(std::string_view control, std::string_view toast) {
+        transport().forgetRequests();
+        press(control, 1.2);
+        EXPECT_TRUE(shows(toast)) << toast;
+        EXPECT_THAT(transport().urls(), IsEmpty()) << toast;
+    }
+};
+
+TEST_F(Heroes, PiecesComposeWhileTheBagIsNotOverItsLimit) {
+    player().stacks = {{31002, 90}, {32102, 9}};
+    while (player().heroes.size() < 100) own(kThug);
+    logIn();
+    press("yingxiong");
+    EXPECT_TRUE(shows("尚未集齐"));
+
+    press("合 成");
+    EXPECT_EQ(sent(endpoint::deleteRolePieces), "id=31002&key=7001");
+    EXPECT_TRUE(shows("恭喜获得 阮青蛾"));
+    EXPECT_TRUE(shows("(60/30)"));
+    expectRefusal("合 成", "你的卡牌数量已达到上限，是否去处理?");
+    press("确认");
+
+    press("biaoshi");
+    EXPECT_EQ(textOf("bagCount"), "101/100");
+    press("kuochong");
+    EXPECT_TRUE(shows("购买5个武将背包携带上限，需要花费25金币"));
+    press("确认");
+    EXPECT_EQ(sent(endpoint::updateBag), "id=1&key=7002");
+    EXPECT_EQ(textOf("bagCount"), "101/105");
+}
+
+TEST_F(Heroes, RowsLeadToTheirOwnHeroAfterScrolling) {
+    const Id spare = own(kRare);
+    player().hero(player().team.members[1]).level = player().level;
+    logIn();
+    press("yingxiong");
+    EXPECT_EQ(findAll("shengji").size() + 1, findAll("jinjie").size());
+    tapBeside("程远辔", "shengji");
+    EXPECT_EQ(scene(), scene::kHero);
+
+    scrollTo("阮青蛾");
+    tapBeside("阮青蛾", "shengji");
+    wait(0.5);
+    EXPECT_EQ(global().strengthRoleId, spare);
+    press("backBtn");
+    EXPECT_EQ(scene(), scene::kHero);
+    EXPECT_EQ(global().strengthRoleId, -1);
+    EXPECT_EQ(global().backScene, "");
+    press("wuhun");
+    EXPECT_TRUE(showsPicture("Text_Nothing_04"));
+}
+
+TEST_F(Heroes, TheDetailPopupOffersWhatItsCallerAllows) {
+    logIn();
+    const sandbox::Team team = player().team;
+    const struct {
+        Id id;
+        HeroInfoMode mode;
+        std::vector<std::string> buttons;
+    } cases[] = {{team.members[0], HeroInfoMode::Member, {"进 阶"}},
+                 {team.members[1], HeroInfoMode::Member, {"更换镖师", "进 阶", "升 级"}},
+                 {team.buddies[0], HeroInfoMode::Buddy, {"更换小伙伴", "卸 载"}},
+                 {team.members[1], HeroInfoMode::Plain, {}},
+                 {kNoId, HeroInfoMode::Member, {}}};
+    for (const auto& each : cases) {
+        showHeroInfo(runningScene(), kRare, each.id, each.mode);
+        wait(0.4);
+        auto buttons = findAll("action");
+        std::ranges::sort(buttons, {}, [](const SeenNode& button) { return button.box.x; });
+        std::vector<std::string> captions;
+        for (const SeenNode& button : buttons) captions.push_back(button.text);
+        EXPECT_EQ(captions, each.buttons);
+        tap("roleName");
+        EXPECT_FALSE(shows("roleName"));
+    }
+
+    std::optional<HeroOption> chosen;
+    showHeroInfo(runningScene(), 0, team.buddies[0], HeroInfoMode::Buddy, [&](HeroOption option) {
+        chosen = option;
+        getObjDetailByTid(kRare, runningScene());
+    });
+    wait(0.4);
+    press("卸 载");
+    EXPECT_EQ(chosen, HeroOption::TakeOff);
+    EXPECT_TRUE(shows("Lv.0/60"));
+    scrollTo("进阶等级[2]级时开启");
+
+    showHeroInfo(runningScene(), 12001);
+    EXPECT_EQ(textOf("roleName"), "阮青蛾");
+    tap("roleName");
+    showHeroInfo(runningScene(), kRare, 987654);
+    EXPECT_FALSE(shows("roleName"));
+}
+
+TEST_F(Heroes, FeedingSendsTheCardsInTapOrder) {
+    const Id eater = own(kRare);
+    own(11101);  // four stars: never offered
+    const Id first = own(kThug), second = own(kThug), third = own(kThug);
+    logIn();
+    grow(scene::kHeroLevelUp, eater);
+    expectRefusal("strengthBtn_1", "你还没有选择卡牌");
+
+    press("itemBtn3");
+    ASSERT_EQ(findAll("objectName").size(), 3u);
+    for (const int row : {1, 0, 2, 1}) tapRow(row);  // the list reads upwards
+    EXPECT_EQ(textOf("roleNumText"), "已选择:2");
+    EXPECT_EQ(textOf("expText"), "经验:100");
+    press("返回");
+    EXPECT_EQ(textOf("payText"), "100");
+    EXPECT_EQ(textOf("levelText"), "Lv.1");
+    wait(2);
+    EXPECT_EQ(textOf("levelText"), "Lv.2");
+
+    const std::int64_t silver = player().money;
+    tap("strengthBtn_1");
+    tap("autoAdd_1");
+    press("backBtn", 1.2);
+    EXPECT_EQ(sent(endpoint::updateLevelByCard), fmt::format("id={}&ids={}&ids={}&key=20001", eater, third, first));
+    EXPECT_TRUE(shows("强化成功"));
+    EXPECT_TRUE(showsTextWith("生命 +"));
+    EXPECT_EQ(textOf("payText"), "0");
+    EXPECT_EQ(player().hero(eater), (sandbox::OwnedHero{eater, kRare, 2, 20}));
+    EXPECT_EQ(player().money, silver - 100);
+    EXPECT_EQ(player().heroes.back().id, second);
+}
+
+TEST_F(Heroes, FiveCardsAtMostAreFedAndOnlyWithinTheMeans) {
+    const Id eater = own(kRare), grown = own(kRare, 60);
+    own(kThug, 9);
+    for (int i = 0; i < 5; ++i) own(kThug);
+    player().money = 249;
+    logIn();
+    grow(scene::kHeroLevelUp, eater);
+    press("autoAdd_1");
+    EXPECT_EQ(textOf("getExpText"), "250");
+    expectRefusal("strengthBtn_1", "你的银币不足");
+
+    press("itemBtn1");
+    scrollTo("Lv.9");
+    tap("Lv.9");
+    EXPECT_TRUE(shows("最多只能选择5个角色"));
+    EXPECT_EQ(textOf("expText"), "经验:250");
+    press("sureBtn");
+    press("backBtn");
+
+    grow(scene::kHeroLevelUp, grown);
+    press("autoAdd_1");
+    expectRefusal("strengthBtn_1", "要升级的卡牌等级不能超过主角卡牌等级");
+}
+
+TEST_F(Heroes, PointsBuyAsManyLevelsAsTheyCover) {
+    const Id eater = own(kRare);
+    player().expPoint = player().money = 80 + 125 + 185;
+    logIn();
+    grow(scene::kHeroLevelUp, eater);
+    expectRefusal("autoAdd_1", "没有更多的卡牌进行升级");
+    press("deadStrength");
+    EXPECT_EQ(textOf("deadMustPayText"), "80");
+
+    transport().answerEnvelope(endpoint::updateLevelByExpPoint, Json::object());
+    press("strengthBtn_2");
+    EXPECT_EQ(sent(endpoint::updateLevelByExpPoint), fmt::format("id={}&key=20002", eater));
+    EXPECT_FALSE(showsTextWith("强化成功"));
+
+    press("autoStrength_2");
+    EXPECT_EQ(sent(endpoint::updateLevelByExpPoint5), fmt::format("id={}&count=3&key=20002", eater));
+    EXPECT_TRUE(shows("强化成功，提升3级"));
+    EXPECT_EQ(textOf("deadPointText"), "0");
+    expectRefusal("strengthBtn_2", "你的银币不足");
+    expectRefusal("autoStrength_2", "修为不足了");
+}
+
+TEST_F(Heroes, RankingUpHandsInOnlyFreeMaterials) {
+    const Id ranked = own(kRare, 40, 3), copy = own(kRare);
+    player().team.buddies[2] = own(kRare);
+    std::erase_if(player().treasures, [this](const auto& treasure) { return !player().isInUse(treasure.id); });
+    player().worn.push_back({sandbox::addTreasure(player(), 62310).id, 21, 5});
+    std::string treasures;
+    for (const auto& [name, tid] : {std::pair("treasures1", 62310), {"treasures2", 62320}}) {
+        for (int i = 0; i < 4; ++i) treasures += fmt::format("&{}={}", name, sandbox::addTreasure(player(), tid).id);
+    }
+    sandbox::addTreasure(player(), 62320);
+    player().stacks[kRankPill] = 1600 + 3200;
+    logIn();
+    grow(scene::kHeroRankUp, ranked);
+    EXPECT_TRUE(shows("4/4"));
+    EXPECT_EQ(textOf("needMoneyText"), "160000");
+
+    const std::string promised = textOf("hpText_2");
+    press("rankBtn");
+    EXPECT_EQ(sent(endpoint::updateRank), fmt::format("id={}{}&key=21001", ranked, treasures));
+    EXPECT_EQ(textOf("hp_2"), promised);
+    press("hp_2");
+    EXPECT_EQ(textOf("rankText_1"), " +4");
+    EXPECT_TRUE(shows("1/1"));
+
+    press("rankBtn");
+    EXPECT_EQ(sent(endpoint::updateRank), fmt::format("id={}&roleId={}&key=21001", ranked, copy));
+    press("hp_2");
+    expectRefusal("rankBtn", "等级必须达到50才能进阶");
+}
+
+TEST_F(Heroes, ARefusedRankUpNamesItsGravestObstacle) {
+    const std::pair<Id, const char*> cases[] = {{own(kRare, 3), "你的银币不够"},
+                                                {own(kRare, 10, 1), "你所需要的物品不足"},
+                                                {own(11101, 60, 6), "该镖师进阶次数已达上限"}};
+    player().stacks[kRankPill] = 100;
+    player().money = 19999;
+    logIn();
+    for (const auto& [id, toast] : cases) {
+        grow(scene::kHeroRankUp, id);
+        expectRefusal("rankBtn", toast);
+        press("backBtn");
+    }
+
+    tutorial::moveTo({2, 3});
+    grow(scene::kHeroRankUp, cases[0].first);
+    press("rankBtn");
+    EXPECT_TRUE(tutorial::at(tutorial::kFinished));
+    EXPECT_TRUE(tutorial::isDone("help2"));
+}
+
+TEST_F(Heroes, TheGuideLeadsThroughTheLeadersFirstRank) {
+    player().leader().tid = 19001;
+    player().leader().rank = 0;
+    player().stacks = {{kRankPill, 50}, {31002, 30}};
+    logIn();
+    tutorial::moveTo({2, 2});
+    open(scene::kHero);
+    tapBeside("资质  8", "jinjie");
+    wait(0.6);
+    for (const char* control : {"rankBtn", "hp_2", "backBtn"}) press(control);
+    EXPECT_TRUE(tutorial::at({2, 6}));
+    EXPECT_TRUE(tutorial::isDone("help2"));
+    EXPECT_EQ(global().playerInfo.playerTid, 19002);
+}
+
+TEST_F(Heroes, TheGuideLeadsThroughFeeding) {
+    own(kDummy);
+    logIn();
+    tutorial::moveTo({4, 13});
+    showHeroInfo(runningScene(), 0, player().team.members[2], HeroInfoMode::Member);
+    wait(0.5);
+    for (const char* control : {"升 级", "autoAdd_1", "strengthBtn_1"}) press(control, 1.2);
+    EXPECT_TRUE(tutorial::at({4, 17}));
+    press("backBtn");
+    EXPECT_EQ(scene(), scene::kLineup);
+}
+
+TEST_F(Heroes, TheAtlasOpensAHeroOnATapButNotOnADrag) {
+    logIn();
+    global().backScene = "HeroScene";
+    open(scene::kAtlas);
+    press("biaoju");
+    const Vec2 head = find("程远辔").touchPoint + Vec2{0, 30};
+    drag(head, head - Vec2{0, 15});
+    wait(1);
+    EXPECT_FALSE(shows("roleName"));
+    tap(head);
+    wait(0.4);
+    EXPECT_EQ(textOf("roleName"), "程远辔");
+    press("roleName");
+    press("backBtn");
+    EXPECT_EQ(scene(), scene::kSettings);
+}
+
+Json ladder(int level, int score) {
+    return Json::object({{"level", level}, {"score", score}});
+}
+
+TEST_F(Heroes, MeridiansOpenOneByOneUntilTheSilverIsNoMoreThanTheNeed) {
+    player().money = 6000;
+    logIn();
+    transport().answerEnvelope(endpoint::getTianmingData, Json::object());
+    open(scene::kMeridian);
+    press("addtianming");  // asks again
+    EXPECT_EQ(textOf("xuyaotongqian"), "需要星数:3 需要银币3000");
+    EXPECT_EQ(textOf("addShuxing"), "生命＋150");
+    EXPECT_TRUE(shows("还需要打通20个经脉,即可晋升为紫卡"));
+
+    transport().answerData(endpoint::updateTianmingData, ladder(0, 9));
+    press("addtianming", 0.1);
+    EXPECT_TRUE(shows("addtianming"));
+
+    const std::int64_t power = player().forcePoint;
+    press("addtianming", 0.1);
+    EXPECT_FALSE(shows("addtianming"));
+    wait(0.6);
+    EXPECT_EQ(textOf("hp"), "+150");
+    EXPECT_EQ(textOf("addShuxing"), " 攻击＋15");
+    EXPECT_GT(player().forcePoint, power);
+    expectRefusal("addtianming", "银币不够！");
+}
+
+TEST_F(Heroes, AMeridianNeedsStarsAndTheRankOfTheStepToOpen) {
+    logIn();
+    const std::pair<Json, const char*> cases[] = {
+        {ladder(1, 5), "星数不够！"}, {ladder(103, 999), "主角进阶需要:4"}, {ladder(154, 999), "天命已经到顶级了"}};
+    for (const auto& [state, toast] : cases) {
+        transport().answerData(endpoint::getTianmingData, state);
+        open(scene::kMeridian);
+        expectRefusal("addtianming", toast);
+        press("fanhui");
+    }
+}
+
+}  // namespace
+}  // namespace vesk
