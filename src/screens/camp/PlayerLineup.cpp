@@ -37,7 +37,7 @@ private:
         pages.button("campBtn").setEnabled(false);
         pages.button("autoEquipBtn").setEnabled(false);
         pages.onCardTap = [this, &pages] {
-            if (pages.member().getRole()) showHeroInfo(*this, pages.member().getTid());
+            if (pages.member().getRole()) showHeroInfo(*this, target_, pages.member().getTid());
         };
     }
 

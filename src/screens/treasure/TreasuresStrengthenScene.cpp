@@ -50,15 +50,17 @@ double barPercent(const Treasure& target, std::int64_t fedExp = 0) {
 class FodderPicker : public Popup {
 public:
     FodderPicker(Fodder candidates, const Fodder& chosen, std::function<void(Fodder)> closed)
-        : Popup("treasure/ui_p902_01", kPickerPriority), candidates_(std::move(candidates)) {
+        : Popup("panels/ui_p902_01", kPickerPriority), candidates_(std::move(candidates)) {
         for (const Treasure& food : chosen) ticked_.insert(food.getId());
         const auto finish = [this, closed = std::move(closed)] {
             close();
             closed(fodder());
         };
+        setText("title", "选择宝物");
+        show("nothing", candidates_.empty());
         onTap("sureBtn", finish, sound::kClose);
         onTap("backBtn", finish, sound::kClose);
-        showRows(tableView("listParent"), kObjectRowLayout, candidates_,
+        showRows(tableView("cardParent"), kObjectRowLayout, candidates_,
                  [this](View& row, const Treasure& candidate) { fillRow(row, candidate); },
                  {.tapped = [this](int index) { toggle(candidates_[index].getId()); }});
         showTotals();
@@ -84,7 +86,7 @@ private:
             if (ticked_.size() == kFodderSlots) return autoDialog(*this, "最多选择5个宝物");
             ticked_.insert(id);
         }
-        tableView("listParent").reloadInPlace();
+        tableView("cardParent").reloadInPlace();
         showTotals();
     }
 
