@@ -1,10 +1,12 @@
 // A frame of the hero screen while its list scrolls, by the number of heroes owned.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "drive/Driver.h"
 #include "engine/ScrollView.h"
 #include "frame/Client.h"
 #include "frame/SceneUtil.h"
+#include "platform/SdlRenderer.h"
 #include "sandbox/Rules.h"
 #include "sandbox/Sandbox.h"
 
@@ -13,12 +15,13 @@ namespace {
 
 void scrollHeroList(benchmark::State& state) {
     constexpr float kPointsPerFrame = 20;
-    constexpr int kStar = 4;
+    constexpr int kStar = 4, kWarmUpFrames = 30;
     Driver driver;
     driver.settings().user = "veteran";
     sandbox::Player& player = driver.sandbox().player("veteran");
     const std::vector<Tid> tids = sandbox::heroesOfStar(*shippedTablesOnce(), kStar);
-    while (std::ssize(player.heroes) < state.range(0)) sandbox::addHero(player, tids[player.heroes.size() % tids.size()]);
+    while (std::ssize(player.heroes) < state.range(0))
+        sandbox::addHero(player, tids[player.heroes.size() % tids.size()]);
     driver.logIn();
     global().checkInfo.rolespricesFlag = false;
     switchScene(scene::kHero);
@@ -26,14 +29,20 @@ void scrollHeroList(benchmark::State& state) {
 
     auto& list = static_cast<TableView&>(*runningScene().findDescendant("listParent"));
     list.setOffset(list.minOffset() / 2);
-    driver.director().draw();
     float step = kPointsPerFrame;
-    for (auto _ : state) {
+    const auto scrollOneFrame = [&] {
         if (list.offset() + step > list.maxOffset() || list.offset() + step < list.minOffset()) step = -step;
         list.setOffset(list.offset() + step);
         driver.frames(1);
         driver.director().draw();
-    }
+
+        // Reading a pixel back waits for the drawing.
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(driver.renderer().handle(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    };
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) scrollOneFrame();
+    for (auto _ : state) scrollOneFrame();
 }
 
 BENCHMARK(scrollHeroList)->Arg(100)->Arg(5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
