@@ -1,0 +1,29 @@
+#include "screens/activities/Pages.h"
+
+#include "data/Tables.h"
+#include "screens/panels/GlobalUI.h"
+#include "ui/Format.h"
+
+namespace vesk::activities {
+
+std::string eventDates(const Json& data) {
+    return getFormatDate(data["beginTime"].integer() / 1000) + "至" + getFormatDate(data["endTime"].integer() / 1000);
+}
+
+void showGrantedRewards(Node& screen, const Json& rewardText) {
+    if (!rewardText.text().empty()) showRewardPanel(screen, rewardText.text());
+}
+
+std::vector<const ConfigRow*> rowsById(std::string_view table) {
+    std::vector<const ConfigRow*> rows;
+    for (const ConfigRow& row : tables()[table].rows()) rows.push_back(&row);
+    std::ranges::sort(rows, {}, [](const ConfigRow* row) { return row->integer("id"); });
+    return rows;
+}
+
+std::int64_t vipAllowance(std::string_view column) {
+    const ConfigRow* row = tables()["vipLevels_config"].find(global().playerInfo.vip + 1);
+    return row ? row->integer(column) : 0;
+}
+
+}  // namespace vesk::activities

@@ -1,7 +1,0 @@
-#include "screens/activities/Activities.h"
-
-namespace vesk {
-
-void activitiesSceneInit(Node&) {}
-
-}  // namespace vesk
