@@ -79,6 +79,8 @@ std::int64_t amountOf(const Player& player, Tid tid) {
 
 void grant(Player& player, Tid tid, std::int64_t count) {
     if (count <= 0) return;
+    // The two kinds of treasure experience come as one piece of the fodder that stands for them.
+    if (tid == 99300 || tid == 99400) return grant(player, tid == 99300 ? 62370 : 62390, 1);
     if (const auto purse = purseOf(tid)) {
         player.*purse += count;
     } else if (isStacked(tid)) {

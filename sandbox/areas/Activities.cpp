@@ -31,7 +31,9 @@ void claimGrowStep(Request& request) {
     grant(player, step.text("reward"));
 }
 
-int hourNow(const World& world) { return world.clock().localTime(world.clock().nowSeconds()).hour; }
+int hourNow(const World& world) {
+    return world.clock().localTime(world.clock().nowSeconds()).hour;
+}
 
 void eatMeal(Request& request) {
     constexpr int kNoon = 10001, kEvening = 10002, kStamina = 50;
@@ -50,7 +52,8 @@ void restock(World& world, Json& shop) {
     world.random().shuffle(goodIds);
 
     Json goods = Json::array();
-    for (int i = 0; i < kGoodsOnOffer; ++i) goods.push(Json::object({{"id", i + 1}, {"goodId", goodIds.at(i)}, {"sold", 0}}));
+    for (int i = 0; i < kGoodsOnOffer; ++i)
+        goods.push(Json::object({{"id", i + 1}, {"goodId", goodIds.at(i)}, {"sold", 0}}));
     shop.set("goods", std::move(goods)).set("period", hourNow(world) / 2);
 }
 

@@ -12,9 +12,12 @@ constexpr int kPriceOfOne = 20, kMostDigs = 1000, kManyAtOnce = 5;
 class DigPage : public View {
 public:
     explicit DigPage(Node& screen) : View("activities/ui_p16_06"), screen_(screen) {
-        onTap("dig1", [this] { digOnce(); }, sound::kNone);
-        onTap("dig5", [this] { digFive(); }, sound::kNone);
-        onTap("baowuyulan", [this] { showDigReward(screen_); }, sound::kNone);
+        onTap(
+            "dig1", [this] { digOnce(); }, sound::kNone);
+        onTap(
+            "dig5", [this] { digFive(); }, sound::kNone);
+        onTap(
+            "baowuyulan", [this] { showDigReward(screen_); }, sound::kNone);
         onEntered([this] { ask(endpoint::getDigData, {}); });
         every(1, [this] { showCountdown(); });
     }
@@ -79,6 +82,8 @@ private:
 
 }  // namespace
 
-Page createActivitieDig(Node& screen) { return std::make_unique<DigPage>(screen); }
+Page createActivitieDig(Node& screen) {
+    return std::make_unique<DigPage>(screen);
+}
 
 }  // namespace vesk::activities

@@ -50,6 +50,8 @@ bool isMealWaiting() {
     return (meal == Meal::Noon && !today.getChickenMoon()) || (meal == Meal::Evening && !today.getChickenDark());
 }
 
-Page createActivitieEat(Node&) { return std::make_unique<MealPage>(); }
+Page createActivitieEat(Node&) {
+    return std::make_unique<MealPage>();
+}
 
 }  // namespace vesk::activities

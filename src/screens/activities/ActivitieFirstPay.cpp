@@ -11,10 +11,13 @@ class FirstPayPage : public View {
 public:
     explicit FirstPayPage(Node& screen) : View("activities/ui_p16_01"), screen_(screen) {
         showRewardStrip(node("nodeitem"), parseRewards(firstRechargeReward()), {.centred = true});
-        onTap("qianwangchongzhi", [this] { showRecharge(screen_); }, sound::kNone);
+        onTap(
+            "qianwangchongzhi", [this] { showRecharge(screen_); }, sound::kNone);
 
         const bool hasPaid = global().playerInfo.pay > 0;
-        onTap("lingqujiangli", [this] { claim(); }, sound::kNone).setEnabled(hasPaid);
+        onTap(
+            "lingqujiangli", [this] { claim(); }, sound::kNone)
+            .setEnabled(hasPaid);
         if (hasPaid && checkFirstReward()) markClaimed();
     }
 
@@ -34,6 +37,8 @@ private:
 
 }  // namespace
 
-Page createActivitieFirstPay(Node& screen) { return std::make_unique<FirstPayPage>(screen); }
+Page createActivitieFirstPay(Node& screen) {
+    return std::make_unique<FirstPayPage>(screen);
+}
 
 }  // namespace vesk::activities

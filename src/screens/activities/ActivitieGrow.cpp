@@ -16,8 +16,11 @@ constexpr int kPrice = 1000, kFromVip = 2;
 class GrowPage : public View {
 public:
     explicit GrowPage(Node& screen) : View("activities/ui_p16_02"), screen_(screen) {
-        onTap("chongzhi", [this] { showRecharge(screen_); }, sound::kNone);
-        onTap("goumai", [this] { buy(); }, sound::kNone).setEnabled(global().playerInfo.vip >= kFromVip);
+        onTap(
+            "chongzhi", [this] { showRecharge(screen_); }, sound::kNone);
+        onTap(
+            "goumai", [this] { buy(); }, sound::kNone)
+            .setEnabled(global().playerInfo.vip >= kFromVip);
         if (checkGrowIsBuy()) markBought();
         showRows(list(), "activities/grow_row", rowsById("rewardGrows_config"),
                  [this](View& row, const ConfigRow* step) { fill(row, *step); });
@@ -61,6 +64,8 @@ private:
 
 }  // namespace
 
-Page createActivitieGrow(Node& screen) { return std::make_unique<GrowPage>(screen); }
+Page createActivitieGrow(Node& screen) {
+    return std::make_unique<GrowPage>(screen);
+}
 
 }  // namespace vesk::activities

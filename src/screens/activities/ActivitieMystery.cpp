@@ -23,7 +23,8 @@ class MysteryPage : public View {
 public:
     explicit MysteryPage(Node& screen) : View("activities/ui_p16_04"), screen_(screen) {
         onTap("refreshBtn", [this] { refresh(); });
-        onTap("lianhua", [] { switchScene(scene::kPawn); }, sound::kNone);
+        onTap(
+            "lianhua", [] { switchScene(scene::kPawn); }, sound::kNone);
         showPurse();
         showCountdown();
         ask(endpoint::getMysteryShop);
@@ -64,14 +65,16 @@ private:
         row.show("good", offer != nullptr);
         if (!offer) return;
 
-        const IdCount reward = parseRewards(offer->text("reward")).at(0), cost = parseRewards(offer->text("cost")).at(0);
+        const IdCount reward = parseRewards(offer->text("reward")).at(0),
+                      cost = parseRewards(offer->text("cost")).at(0);
         showIcon(row.node("icon"), reward.id);
         showName(row.label("goodName"), reward.id);
         row.setText("count", reward.count > 1 ? std::to_string(reward.count) : "");
         row.setText("costName", global().iconManager().getInfoByTid(cost.id).name + ":");
         row.setNumber("cost", cost.count);
         row.sprite("costMark").setPicture(cost.id == CurrencyTid::kShopPoint ? "theme/mark_soul" : "theme/mark_gold");
-        row.onTap("iconbtn", [this, reward] { getObjDetailByTid(reward.id, screen_); }, sound::kNone);
+        row.onTap(
+            "iconbtn", [this, reward] { getObjDetailByTid(reward.id, screen_); }, sound::kNone);
         row.onTap("buyBtn", [this, cost, id = good["id"].text()] { buy(id, cost); });
     }
 
@@ -97,6 +100,8 @@ private:
 
 }  // namespace
 
-Page createActivitieMystery(Node& screen) { return std::make_unique<MysteryPage>(screen); }
+Page createActivitieMystery(Node& screen) {
+    return std::make_unique<MysteryPage>(screen);
+}
 
 }  // namespace vesk::activities

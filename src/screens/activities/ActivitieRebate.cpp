@@ -23,7 +23,9 @@ public:
         : View(rebate.layout), screen_(screen), rebate_(rebate), tiers_(rowsById(rebate.table)) {
         showClaimRows(
             tableView("listParent"), std::ssize(tiers_), [this](int index) { return describe(*tiers_[index]); },
-            [this](int index) { ask(rebate_.claimPath, {{"id", tiers_[index]->key()}}); });
+            [this](int index) {
+                ask(rebate_.claimPath, {{"id", tiers_[index]->key()}});
+            });
         onEntered([this] { ask(rebate_.dataPath, {}); });
     }
 
@@ -33,7 +35,9 @@ private:
         const bool isClaimed = std::ranges::count(claimed_, tier.integer("id")) > 0;
         return {.title = fmt::format("{}满{}金币可获得", rebate_.verb, needed),
                 .reward = tier.text("reward"),
-                .state = total_ < needed ? ClaimState::Later : isClaimed ? ClaimState::Claimed : ClaimState::Claimable,
+                .state = total_ < needed ? ClaimState::Later
+                         : isClaimed     ? ClaimState::Claimed
+                                         : ClaimState::Claimable,
                 .note = fmt::format("({}/{})", total_, needed),
                 .abbreviate = false};
     }
@@ -62,7 +66,11 @@ private:
 
 }  // namespace
 
-Page createActivitieConsume(Node& screen) { return std::make_unique<RebatePage>(screen, kConsume); }
-Page createActivitiePay(Node& screen) { return std::make_unique<RebatePage>(screen, kPay); }
+Page createActivitieConsume(Node& screen) {
+    return std::make_unique<RebatePage>(screen, kConsume);
+}
+Page createActivitiePay(Node& screen) {
+    return std::make_unique<RebatePage>(screen, kPay);
+}
 
 }  // namespace vesk::activities

@@ -21,8 +21,12 @@ struct Activity {
 };
 
 constexpr Activity kActivities[] = {
-    {kFirstPay, createActivitieFirstPay}, {kGrowPlan, createActivitieGrow}, {kMeal, createActivitieEat},
-    {kMysteryShop, createActivitieMystery}, {201, createActivitieConsume}, {202, createActivitiePay},
+    {kFirstPay, createActivitieFirstPay},
+    {kGrowPlan, createActivitieGrow},
+    {kMeal, createActivitieEat},
+    {kMysteryShop, createActivitieMystery},
+    {201, createActivitieConsume},
+    {202, createActivitiePay},
     {203, createActivitieDig},
 };
 
@@ -89,6 +93,8 @@ private:
 
 }  // namespace
 
-void activitiesSceneInit(Node& parent) { parent.add<ActivitiesScene>(); }
+void activitiesSceneInit(Node& parent) {
+    parent.add<ActivitiesScene>();
+}
 
 }  // namespace vesk
