@@ -120,11 +120,7 @@ Popup& showBoxRewardPanel(Node& map, const ConfigRow& chest, ChestState state, C
 
     Button& sure = panel.onTap("sureBtn", std::move(claim));
     sure.setEnabled(state == ChestState::Claimable).setVisible(state != ChestState::Taken);
-    panel.onTimelineEnd([&map, &sure](const std::string&) {
-        if (!tutorial::at({6, 2})) return;
-        tutorial::advance();
-        highLight(map, sure);
-    });
+    panel.onTimelineEnd([&map, &sure](const std::string&) { tutorial::spotlightAt({6, 2}, map, sure); });
     return panel;
 }
 

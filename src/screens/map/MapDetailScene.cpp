@@ -203,9 +203,7 @@ private:
             refreshBox();
             if (!reply.data.isObject()) return;
             showRewardPanel(*this, chest.text("reward"), [this] {
-                if (!tutorial::at({6, 4})) return;
-                tutorial::advance();
-                highLight(*this, button("backBtn"));
+                tutorial::spotlightAt({6, 4}, *this, button("backBtn"));
             });
         };
         request(*this, endpoint::getNormalWorldReward2, {{"id", chest.key()}}, kChestClaim, claimed);
