@@ -1,6 +1,7 @@
 // Campaign fights and fights between players, from the launch through their panels to the way back.
 #include "BattleScenario.h"
 #include "drive/ScriptedTransport.h"
+#include "sandbox/World.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {
@@ -164,7 +165,7 @@ protected:
     Pvp() { logIn(); }
 
     void fight(bool win, const char* boxes = "90033*5,98000*3000,90009*1,", Tid piece = 0, int success = 0) {
-        startPvpBattle({.fight = {skirmish({{1, 1001, {{11, Effect::Damage, 40}}}}, win), 0, 3400, 1200},
+        startPvpBattle({.fight = {skirmish({{1, 1001, {{11, Effect::Damage, 40}}}}, win), opponent_, 3400, 1200},
                         .reward = Json::object({{"money", 800}, {"exp", 3}, {"reward", boxes}, {"success", success}}),
                         .otherName = "柳如烟",
                         .levelBefore = levelBefore_,
@@ -175,6 +176,7 @@ protected:
     }
 
     int levelBefore_ = 60, confirms_ = 0;
+    std::int64_t opponent_ = 0;
 };
 
 TEST_F(Pvp, TheChosenBoxHoldsTheFirstRewardAndAReplayReturnsToThePanel) {
@@ -220,6 +222,23 @@ TEST_F(Pvp, ABadRewardStillLetsThePlayerLeave) {
     fight(true, "90033*5,98000*3000");
     EXPECT_TRUE(shows("服务器传过来奖励错误"));
     tap("quxiao");
+    wait(1);
+    EXPECT_EQ(confirms_, 1);
+}
+
+TEST_F(Pvp, TheWinnersLineupCoversTheLossPanelUntilItIsClosed) {
+    opponent_ = sandbox::botId(0);
+    fight(false);
+    tap("checkTeamBtn");
+    wait(0.5);
+    EXPECT_EQ(textOf("levelText"), "72/72");
+    tap("stage");
+    wait(0.5);
+    EXPECT_TRUE(shows("roleName"));
+    tap(Vec2{2, 2});
+    tap("closeViewBtn");
+    EXPECT_EQ(confirms_, 0);
+    tap("sureBtn");
     wait(1);
     EXPECT_EQ(confirms_, 1);
 }

@@ -1,0 +1,328 @@
+#include "engine/Label.h"
+#include "sandbox/Rules.h"
+#include "screens/camp/Camp.h"
+#include "support/Scenario.h"
+#include "ui/Tutorial.h"
+
+namespace vesk {
+namespace {
+
+using testing::IsEmpty;
+
+class Lineup : public Scenario {
+protected:
+    // Leaves the player with the leader alone, and nothing else.
+    void startOver(int level) {
+        sandbox::Player& me = player();
+        me.level = level;
+        me.heroes = {me.leader()};
+        me.team = {.members = {me.heroes[0].id}};
+        me.worn.clear();
+        me.equipment.clear();
+        me.treasures.clear();
+    }
+
+    void enter() {
+        logIn();
+        choose("mainzhenrongbg");
+    }
+
+    void enterAgainAt(tutorial::Step step) {
+        open(scene::kHome);
+        tutorial::moveTo(step);
+        open(scene::kLineup);
+    }
+
+    void choose(std::string_view control) {
+        tap(control);
+        wait(0.6);
+    }
+
+    void chooseBeside(std::string_view landmark, std::string_view control) {
+        scrollTo(landmark);
+        tapBeside(landmark, control);
+        wait(0.6);
+    }
+
+    void swipe(float travel) {
+        const Vec2 middle = find("stage").touchPoint;
+        drag(middle, middle + Vec2{travel, 0});
+        wait(0.3);
+    }
+
+    std::string shownPage() { return find("shownMark").node->parent()->name(); }
+    static std::string nameOf(Tid tid) { return shippedTablesOnce()->findTemplate(tid)->text("name"); }
+};
+
+TEST_F(Lineup, SwipesAndTheStripPassOverTheLockedPosition) {
+    startOver(2);
+    enter();
+    EXPECT_EQ(textOf("cardName"), player().name);
+    EXPECT_EQ(textOf("levelText"), "2/2");
+    choose("5级\n开启");
+    EXPECT_TRUE(shows("5级开启"));
+
+    const std::pair<float, std::string> swipes[] = {{80, "page1"},  {-40, "page1"}, {-80, "page2"}, {-80, "page4"},
+                                                    {-80, "page4"}, {80, "page2"},  {-80, "page4"}};
+    for (const auto& [travel, page] : swipes) {
+        swipe(travel);
+        EXPECT_EQ(shownPage(), page) << travel;
+        EXPECT_EQ(shows("bondList"), page == "page4");
+    }
+    EXPECT_FALSE(find("20级开启\n小伙伴").enabled);
+
+    enterAgainAt(tutorial::kFinished);
+    EXPECT_EQ(shownPage(), "page4");
+    global().playerInfo.setLevel(player().level = 5);
+    enterAgainAt(tutorial::kFinished);
+    EXPECT_EQ(shownPage(), "page1") << "the remembered page is the locked one now";
+}
+
+TEST_F(Lineup, PlacesAHeroAndRefusesItsDouble) {
+    startOver(5);
+    const sandbox::Id hero = addHero(player(), 12101).id;
+    addHero(player(), 12101);
+    enter();
+    choose("page2");
+    choose("weaponBtn");
+    EXPECT_TRUE(shows("请先选择个角色上阵"));
+
+    choose("stage");
+    EXPECT_EQ(findAll("shengji").size(), 2u);
+    tap(*std::ranges::max(findAll("shengji"), {}, [](const SeenNode& seen) { return seen.box.y; }).node);
+    wait(0.2);
+    EXPECT_EQ(sent(endpoint::updatePositionRole), fmt::format("position=1&id={}&key=23003", hero));
+    EXPECT_EQ(textOf("cardName"), "桂花婶");
+    EXPECT_FALSE(shows("nobody"));
+
+    choose("page3");
+    choose("stage");
+    choose("上阵");
+    EXPECT_TRUE(shows("该镖师已在阵上"));
+    choose("返回");
+    EXPECT_EQ(transport().requests(endpoint::updatePositionRole).size(), 1u);
+}
+
+TEST_F(Lineup, ASwappedInHeroTakesOverWhatThePositionWears) {
+    const sandbox::Id hero = addHero(player(), 11002).id;
+    enter();
+    choose("page2");
+    choose("stage");
+    choose("更换镖师");
+    chooseBeside(nameOf(11002), "shengji");
+    EXPECT_EQ(player().team.members[1], hero);
+    EXPECT_EQ(textOf("cardName"), nameOf(11002));
+    EXPECT_TRUE(shows(nameOf(44201)));
+    EXPECT_FALSE(showsTextWith("攻击:")) << "another hero's totals are no change";
+}
+
+TEST_F(Lineup, WearsReplacesAndTakesOff) {
+    startOver(30);
+    const sandbox::Id first = addEquipment(player(), 42201).id, second = addEquipment(player(), 43201).id;
+    const sandbox::Id book = addTreasure(player(), 62130).id;
+    enter();
+    const std::int64_t bare = std::stoll(textOf("atkText"));
+
+    choose("weaponBtn");
+    chooseBeside(nameOf(42201), "xilian");
+    EXPECT_EQ(sent(endpoint::updatePositionEquipment), fmt::format("position=0&index=12&id={}&key=23002", first));
+    EXPECT_TRUE(shows(fmt::format("攻击: +{}", std::stoll(textOf("atkText")) - bare)));
+
+    choose("weaponBtn");
+    choose("tihuan");
+    EXPECT_EQ(findAll("xilian").size(), 1u) << "the worn piece is not offered";
+    choose("xilian");
+    EXPECT_EQ(sent(endpoint::updatePositionEquipment), fmt::format("position=0&index=12&id={}&key=23002", second));
+
+    const std::int64_t armed = std::stoll(textOf("atkText"));
+    choose("weaponBtn");
+    choose("xiexia");
+    EXPECT_EQ(sent(endpoint::updatePositionEquipmentOff), "position=0&index=12&key=23002");
+    EXPECT_TRUE(shows(fmt::format("攻击: -{}", armed - bare)));
+    EXPECT_FALSE(shows(nameOf(43201)));
+
+    choose("bookBtn");
+    choose("xilian");
+    EXPECT_EQ(sent(endpoint::updatePositionEquipment), fmt::format("position=0&index=22&id={}&key=23002", book));
+    EXPECT_TRUE(shows(nameOf(62130)));
+}
+
+TEST_F(Lineup, TheGrowthScreenOfAWornPieceLeadsBackToItsPage) {
+    enter();
+    choose("page2");
+    choose("weaponBtn");
+    choose("qianghua");
+    EXPECT_EQ(scene(), scene::kEquipStrengthen);
+    EXPECT_EQ(player().equip(global().selectedEquipId).tid, 44201);
+    wait(1);
+    choose("backBtn");
+    EXPECT_EQ(shownPage(), "page2");
+}
+
+TEST_F(Lineup, AutoEquipSendsOnlyWhatIsBetter) {
+    startOver(30);
+    sandbox::Player& me = player();
+    me.worn = {{addEquipment(me, 42101).id, 11, 0}, {addEquipment(me, 42201).id, 12, 0}};
+    addEquipment(me, 42101);
+    addEquipment(me, 42201).level = 1;
+    const sandbox::Id weapon = me.lastId, mount = addTreasure(me, 62310).id;
+    addTreasure(me, 62390);
+    enter();
+    choose("autoEquipBtn");
+    EXPECT_EQ(sent(endpoint::updatePositionEquipmentAuto),
+              fmt::format("position=0&indexs=12&indexs=21&ids={}&ids={}&key=23002", weapon, mount));
+    choose("autoEquipBtn");
+    EXPECT_EQ(transport().requests(endpoint::updatePositionEquipmentAuto).size(), 1u);
+}
+
+TEST_F(Lineup, ABuddyLightsABondUntilItLeaves) {
+    startOver(20);
+    const sandbox::Id friendOfLeader = addHero(player(), 12101).id, stranger = addHero(player(), 11201).id;
+    enter();
+    swipe(-80);
+    choose("page7");
+    const auto isLit = [&] { return find("[一饭之恩]").node->color() == Color{255, 218, 0}; };
+    EXPECT_FALSE(isLit());
+    EXPECT_FALSE(find("buddy2").enabled);
+
+    choose("buddy1");
+    chooseBeside("桂花婶", "shengji");
+    EXPECT_EQ(sent(endpoint::updateBuddy), fmt::format("position=0&id={}&key=23002", friendOfLeader));
+    EXPECT_TRUE(isLit());
+
+    choose("buddy1");
+    choose("更换小伙伴");
+    choose("上阵");
+    EXPECT_EQ(player().team.buddies[0], stranger);
+    EXPECT_FALSE(isLit());
+
+    choose("buddy1");
+    choose("卸 载");
+    EXPECT_EQ(sent(endpoint::updateBuddy), "position=0&id=0&key=23002");
+    EXPECT_FALSE(shows(nameOf(11201)));
+}
+
+TEST_F(Lineup, AFormationDragIsSavedAndTheCardsMoveOnTheReply) {
+    player().team.formation = 0;
+    enter();
+    choose("campBtn");
+    const Handle<Node> third = find("position3").node, fourth = find("position4").node;
+    const Vec2 thirdHome = third->worldPosition(), fourthHome = fourth->worldPosition();
+
+    drag(thirdHome, thirdHome + Vec2{-45, 0});
+    wait(0.3);
+    EXPECT_EQ(third->worldPosition(), thirdHome);
+    EXPECT_THAT(transport().requests(endpoint::updateFormation), IsEmpty());
+
+    transport().hold(endpoint::updateFormation);
+    drag(thirdHome, fourthHome + Vec2{10, 10});
+    frames(30);
+    EXPECT_EQ(sent(endpoint::updateFormation), "formation=18&key=36001");
+    EXPECT_EQ(fourth->worldPosition(), fourthHome);
+    transport().release();
+    wait(0.3);
+    EXPECT_EQ(third->worldPosition(), fourthHome);
+    EXPECT_EQ(fourth->worldPosition(), thirdHome);
+    EXPECT_EQ(global().playerTeamInfo.getFormation(), 18);
+    choose("closeBtn");
+    EXPECT_FALSE(shows("campHeadParent"));
+}
+
+TEST_F(Lineup, AnotherPlayersLineupIsReadOnlyAndLeavesOnesOwnWhole) {
+    logIn();
+    // The rival is a copy of the player under another name, so that even the ids are the same, but has no enchants.
+    sandbox::Player& rival = sandbox().world().edit(sandbox::botId(0));
+    rival = player();
+    rival.id = sandbox::botId(0);
+    rival.name = "对手";
+    sandbox().world().commit();
+    open(scene::kLineup);
+    const std::int64_t ownAttack = std::stoll(textOf("atkText"));
+    open(scene::kHome);
+
+    transport().forgetRequests();
+    showPlayerLineup(runningScene(), rival.id);
+    wait(0.5);
+    EXPECT_EQ(sent(endpoint::getTargetData), fmt::format("targetId={}&key=23004", rival.id));
+    EXPECT_EQ(textOf("cardName"), "对手");
+    EXPECT_LT(std::stoll(textOf("atkText")), ownAttack);
+    for (const auto* control : {"weaponBtn", "autoEquipBtn", "campBtn", "page2", "mainbeibaobg"}) choose(control);
+    EXPECT_EQ(shownPage(), "page1");
+    swipe(-80);
+    EXPECT_EQ(textOf("cardName"), nameOf(12001));
+    EXPECT_EQ(transport().requests().size(), 1u);
+
+    setGlobalData(Json::object({{"cardPlayer", Json::object({{"gold", 7}})}}));
+    choose("closeViewBtn");
+    choose("mainzhenrongbg");
+    EXPECT_EQ(textOf("cardName"), player().name);
+    EXPECT_EQ(std::stoll(textOf("atkText")), ownAttack);
+    EXPECT_EQ(textOf("gold"), "7");
+}
+
+TEST_F(Lineup, ABadOrLateLineupOfAnotherPlayerChangesNothing) {
+    logIn();
+    transport().answerData(endpoint::getTargetData, Json::object({{"cardPlayer", Json::object({{"name", "对手"}})}}));
+    showPlayerLineup(runningScene(), sandbox::botId(0));
+    wait(0.5);
+    EXPECT_FALSE(shows("headPanel"));
+    choose("closeViewBtn");
+
+    transport().hold(endpoint::getTargetData);
+    showPlayerLineup(runningScene(), sandbox::botId(0));
+    switchScene(scene::kLineup);
+    frames(5);
+    transport().release();
+    wait(0.5);
+    EXPECT_EQ(global().playerInfo.name, player().name);
+}
+
+TEST_F(Lineup, TheTutorialFillsTheNewPositions) {
+    startOver(12);
+    addHero(player(), 11001);
+    addHero(player(), 12101);
+    logIn();
+
+    enterAgainAt({1, 2});
+    choose("page2");
+    EXPECT_TRUE(tutorial::at({1, 4}));
+    choose("mainshouyebg");  // any touch opens the picker
+    chooseBeside(nameOf(11001), "shengji");
+    EXPECT_EQ(player().team.members[1], 0) << "only the spotlit row takes a tap";
+    chooseBeside("桂花婶", "shengji");
+    EXPECT_TRUE(tutorial::at({1, 6}) && tutorial::isDone("help1"));
+
+    enterAgainAt({4, 9});
+    for (const auto* control : {"page3", "stage", "上阵"}) choose(control);
+    EXPECT_TRUE(tutorial::at({4, 13}) && tutorial::isDone("help4_3"));
+    choose("stage");
+    EXPECT_TRUE(tutorial::at({4, 14}));
+
+    enterAgainAt({9, 2});
+    choose("page4");
+    EXPECT_TRUE(tutorial::at(tutorial::kFinished) && tutorial::isDone("help9"));
+    EXPECT_EQ(shownPage(), "page4");
+    EXPECT_FALSE(shows("spotlight"));
+}
+
+TEST_F(Lineup, TheTutorialDressesAHeroWhateverPageWasLeftOpen) {
+    startOver(10);
+    addEquipment(player(), 42201);
+    addTreasure(player(), 62310);
+    enter();
+
+    choose("page2");
+    enterAgainAt({8, 11});
+    for (const auto* control : {"horseBtn", "xilian"}) choose(control);
+    EXPECT_TRUE(tutorial::at({8, 14}));
+    EXPECT_TRUE(shows(nameOf(62310)));
+
+    enterAgainAt(tutorial::kFinished);
+    choose("page5");
+    enterAgainAt({7, 2});
+    for (const auto* control : {"autoEquipBtn", "weaponBtn"}) choose(control);
+    EXPECT_TRUE(tutorial::at({7, 5}) && tutorial::isDone("help7"));
+}
+
+}  // namespace
+}  // namespace vesk
