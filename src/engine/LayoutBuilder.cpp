@@ -159,7 +159,10 @@ std::unique_ptr<Node> makeList(Attributes& in) {
     auto list =
         std::make_unique<List>(Size{size.x, size.y}, in.choice("axis", {"vertical", "horizontal"}, Axis::Vertical));
     list->setBounces(in.flag("bounce", true));
-    if (in.find("length")) list->setContentLength(in.number("length", 0));
+    if (in.find("length")) {
+        const Vec2 length = in.pair("length", {});  // a share is of the parent's extent along the axis
+        list->setContentLength(list->axis() == Axis::Vertical ? length.y : length.x);
+    }
     return list;
 }
 

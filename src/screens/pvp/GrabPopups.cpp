@@ -1,0 +1,87 @@
+// The grab's small popups: the truce, one piece, and the outcome of several robberies.
+#include "data/PvpRules.h"
+#include "screens/panels/GlobalUI.h"
+#include "screens/pvp/Grab.h"
+#include "ui/Icons.h"
+#include "ui/RowList.h"
+#include "ui/Tutorial.h"
+#include "ui/Widgets.h"
+
+namespace vesk::pvp {
+
+void showTruceTime(Layout& layout) {
+    const std::int64_t end = grabState().truceEnd;
+    layout.show("noWarNode", end > getServerTime());
+    showCountdown(layout.label("noWarText"),
+                  {.until = end, .prefix = "免战剩余:", .ended = [&layout] { layout.hide("noWarNode"); }});
+}
+
+void showNotFightPanel(Node& screen, std::function<void(std::string_view)> buy) {
+    Popup& panel = screen.add<Popup>("pvp/ui_p4_02_12", kMenuPriority);
+    panel.closeOnTapBeside();
+    panel.setNumber("priceText", kTrucePrice);
+    panel.setNumber("countText", global().cardItemsInfo.getMianZhanCMDCount());
+    panel.onTap("btn_1", [&screen, &panel, buy] {
+        if (global().playerInfo.gold < kTrucePrice) return autoDialog(screen, "对不起，您的金币不足");
+        panel.close();
+        buy(endpoint::updateNowarByGold);
+    });
+    panel.onTap("btn_2", [&screen, &panel, buy] {
+        if (global().cardItemsInfo.getMianZhanCMDCount() < 1) return autoDialog(screen, "对不起，您的免战牌不足");
+        panel.close();
+        buy(endpoint::updateNowarByItem);
+    });
+}
+
+void showPiecesInfo(Node& screen, Tid pieceTid, int held, Callback rob) {
+    const TidInfo treasure = global().iconManager().getInfoByTid(treasureOf(pieceTid));
+    Popup& popup = screen.add<Popup>("pvp/ui_p4_02_8", kMenuPriority);
+    showIcon(popup.node("myIconParent"), pieceTid);
+    popup.label("nameText").setText(pieceName(pieceTid)).setColor(treasure.color);
+    popup.setText("infoText", treasure.desc);
+    popup.show("ifnotnil", held > 0);
+    popup.show("ifnil", held == 0);
+    popup.onTimelineEnd([&popup](const std::string&) { tutorial::spotlightAt({8, 4}, popup, popup.button("atkBtn")); });
+
+    if (held > 0) {
+        popup.setText("pieceCount", popup.label("pieceCount").text() + std::to_string(held));
+        return popup.closeOnTapBeside();
+    }
+    blackBg(popup, kMenuPriority);
+    popup.onTap("fanhui", [&popup] { popup.close(); });
+    popup.onTap("atkBtn", [&popup, rob = std::move(rob)] {
+        popup.close();
+        rob();
+    });
+}
+
+void createQiang10cijiesuan(Node& screen, const Json::Array& rewards, Callback collected) {
+    constexpr Color kTakenColor{255, 128, 0}, kMissedColor{51, 51, 51};
+    Popup& popup = screen.add<Popup>("pvp/qiangshicijiesuan", kMenuPriority);
+    blackBg(popup, kMenuPriority);
+
+    const bool tookPiece = rewards.back()["success"].integer() == 1;
+    const std::string outcome =
+        tookPiece ? fmt::format("抢到了 {}\n连续抢夺终止", pieceName(grabState().currentSelectPieceId)) : "没抢到";
+    popup.label("titlettf")
+        .setText(fmt::format("抢夺{}次 {}", rewards.size(), outcome))
+        .setColor(tookPiece ? kTakenColor : kMissedColor);
+
+    showRows(popup.tableView("ScrollView"), "pvp/qiangshicijiangli", static_cast<int>(rewards.size()),
+             [rewards, level = std::int64_t{global().playerInfo.getLevel()}](View& row, int index) {
+                 row.setText("title", fmt::format("抢第{}次奖励", index + 1));
+                 row.setNumber("rewardexp", rewards[index]["exp"].smallInteger() * level);
+                 row.setNumber("rewardMoney", rewards[index]["money"].integer());
+             });
+
+    std::string boxes;
+    for (const Json& robbery : rewards) boxes += robbery["reward"].text() + ",";
+    popup.setText("chouqujiangli", fmt::format("自动抽取{}次", rewards.size()));
+    popup.onTap("chouqujiangli", [&screen, &popup, boxes, collected = std::move(collected)] {
+        collected();
+        showRewardPanel(screen, boxes);
+        popup.close();
+    });
+}
+
+}  // namespace vesk::pvp
