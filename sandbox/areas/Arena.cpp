@@ -18,7 +18,8 @@ constexpr int kRefused = 2;
 
 // A player, a bot or a troop group.
 Id holderOf(World& world, int rank) {
-    const Id atFirst = rank <= kBotCount ? botId(rank - 1) : kFirstNpcGroup + rank % (kLastNpcGroup - kFirstNpcGroup + 1);
+    const Id atFirst =
+        rank <= kBotCount ? botId(rank - 1) : kFirstNpcGroup + rank % (kLastNpcGroup - kFirstNpcGroup + 1);
     return world.slot(kSlot)[std::to_string(rank)].integer(atFirst);
 }
 
@@ -87,15 +88,18 @@ void challenge(Request& request) {
     spend(player, CurrencyTid::kEnergy2, kPvpFightEnergy);
     const int rank = static_cast<int>(wanted);
     const Id holder = holderOf(world, rank);
-    const PvpReplay fight = world.exists(holder)
-                                ? pvpFight(world, player, world.view(holder))
-                                : fightTroop(world, player, world.table("gameTroopGroups_config").at(holder).integer("enemy"));
+    const PvpReplay fight =
+        world.exists(holder)
+            ? pvpFight(world, player, world.view(holder))
+            : fightTroop(world, player, world.table("gameTroopGroups_config").at(holder).integer("enemy"));
     const bool won = fight.replay.win, climbs = won && rank < own;
     if (climbs) {
         seat(world, rank, player.id);
         seat(world, own, holder);
     }
-    if (world.exists(holder)) sendBattleMail(world, holder, won ? kBeatenMail : kHeldMail, player, climbs ? own : rank);
+    if (world.exists(holder) && (climbs || !won)) {
+        sendBattleMail(world, holder, won ? kBeatenMail : kHeldMail, player, own);
+    }
     grant(player, CurrencyTid::kFame, won ? kWinnersHonour : kLosersHonour);
 
     const Json outcome = settleFight(world, player, fight);

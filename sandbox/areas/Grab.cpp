@@ -159,7 +159,8 @@ void plunderSeveral(Request& request) {
     Player& player = request.player();
     const ConfigRow& rates = request.row("treasureRates_config", "id");
     Json rewards = Json::array();
-    for (int left = request.integer("count", 1, kMostRobberies); left > 0 && canRob(player, rates.integer("id")); --left) {
+    for (int left = request.integer("count", 1, kMostRobberies); left > 0 && canRob(player, rates.integer("id"));
+         --left) {
         const Json outcome = robTroop(world, player, world.random().between(kFirstNpcGroup, kLastNpcGroup), rates);
         Json reward = outcome["reward"];
         std::vector<IdCount> boxes = parseRewards(reward["reward"].text());

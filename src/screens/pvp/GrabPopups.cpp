@@ -79,7 +79,7 @@ void createQiang10cijiesuan(Node& screen, const Json::Array& rewards, Callback c
     popup.setText("chouqujiangli", fmt::format("自动抽取{}次", rewards.size()));
     popup.onTap("chouqujiangli", [&screen, &popup, boxes, collected = std::move(collected)] {
         collected();
-        showRewardPanel(screen, boxes);
+        if (!parseRewards(boxes).empty()) showRewardPanel(screen, boxes);
         popup.close();
     });
 }

@@ -157,7 +157,9 @@ private:
             cards_.stopAllActions();
             return true;
         };
-        const auto moved = [this](const Touch& touch) { cards_.setPosition(cards_.position() + Vec2{touch.delta().x, 0}); };
+        const auto moved = [this](const Touch& touch) {
+            cards_.setPosition(cards_.position() + Vec2{touch.delta().x, 0});
+        };
         const auto ended = std::bind_front(&GrabScene::endSwipe, this);
         area.setTouchHandler({kSwipePriority, false, began, moved, ended, ended});
     }

@@ -83,7 +83,8 @@ std::string payoutText() {
 
 // How often an exchange was used. The lasting counters go before the daily ones.
 std::int64_t searchIdCount(std::int64_t id) {
-    for (const VariableEverInfo* counters : {&global().variableRewardCountEverInfo, &global().variableRewardCountInfo}) {
+    for (const VariableEverInfo* counters :
+         {&global().variableRewardCountEverInfo, &global().variableRewardCountInfo}) {
         const auto entry = std::ranges::find(counters->variableEver, id, &VariableEverItem::id);
         if (entry != counters->variableEver.end()) return entry->count;
     }
@@ -229,7 +230,8 @@ private:
     void fillOffer(View& row, const ConfigRow& offer) {
         const IdCount goods{offer.integer("display"), parseIdCount(offer.text("reward")).value_or(IdCount{}).count};
         const char* limit = offer.integer("type") == kLastingExchange ? "共可兑换" : "今日可兑换";
-        fillExchangeRow(row, goods, fmt::format("荣誉:{} {}{}次", offer.text("fame"), limit, exchangesLeft(offer)), *this);
+        fillExchangeRow(row, goods, fmt::format("荣誉:{} {}{}次", offer.text("fame"), limit, exchangesLeft(offer)),
+                        *this);
         row.onTap("shiyong", [this, &offer] { exchange(offer); });
     }
 
