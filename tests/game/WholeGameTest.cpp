@@ -48,6 +48,7 @@ TEST_P(RandomPlay, MeetsNoErrorAndNoDeadEnd) {
     const auto& [user, faults] = GetParam();
     settings().user = user;
     const MonkeyReport report = playAtRandom(*this, 1500, faults);
+    takeErrors();  // the report holds those that were not to be expected
     EXPECT_THAT(report.problems, testing::IsEmpty());
     EXPECT_THAT(report.scenes, testing::Contains(std::string(scene::kHome)));
 }

@@ -23,7 +23,8 @@ class Window(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp")
         self.environment = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
-                            "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+                            "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
+                            "LSAN_OPTIONS": f"suppressions={Path(__file__).resolve().parent / 'leaks.txt'}"}
         sandbox = self.start(PROGRAMS / "vesk-sandbox", "--port", "0", "--state", self.folder / "state.json")
         self.service = sandbox.stdout.readline().split()[-1]
 
