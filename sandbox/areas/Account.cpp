@@ -2,14 +2,9 @@
 //
 // A user is a name. One that was registered with a password logs in with a token from "auth"; for any other the sandbox
 // takes the desktop channel's word.
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <unistd.h>
-
-#include <span>
-
 #include "base/Text.h"
 #include "sandbox/Areas.h"
+#include "sandbox/Secrets.h"
 #include "sandbox/Seeding.h"
 
 namespace vesk::sandbox {
@@ -22,38 +17,9 @@ constexpr std::string_view kBadCredentials = "20001";
 constexpr std::string_view kBadName = "20002";
 
 constexpr std::size_t kLongestName = 12;
-constexpr int kPasswordRounds = 100'000;
 constexpr int kTokenRounds = 1;  // a token is random: there is nothing to guess
 
 enum class ServerStatus { Open = 1, Maintenance = 5, Closed = 6 };
-
-std::string hex(std::span<const unsigned char> bytes) {
-    std::string text;
-    for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
-    return text;
-}
-
-std::string newSecret() {
-    std::array<unsigned char, 16> bytes{};
-    if (getentropy(bytes.data(), bytes.size()) != 0) throw Error("the system has no randomness to give");
-    return hex(bytes);
-}
-
-std::string hashOf(const std::string& secret, const std::string& salt, int rounds) {
-    std::array<unsigned char, 32> hash{};
-    if (PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
-                          EVP_sha256(), hash.size(), hash.data()) != 1) {
-        throw Error("hashing failed");
-    }
-    return hex(hash);
-}
-
-bool matches(const Json& account, std::string_view hashName, const std::string& secret, int rounds) {
-    const std::string stored = account[hashName].text();
-    const std::string given = hashOf(secret, account["salt"].text(), rounds);
-    return stored.size() == given.size() && CRYPTO_memcmp(stored.data(), given.data(), given.size()) == 0;
-}
 
 void listServers(Request& request) {
     const auto server = [&](const char* key, const char* name, ServerStatus status) {
@@ -76,15 +42,14 @@ bool registerAccount(Request& request) {
     if (name.empty() || characterCount(name) > kLongestName || password.empty()) return false;
     if (accounts[name].present() || request.world.playerIdOf(name)) return false;
 
-    const std::string salt = newSecret();
-    accounts.set(name, Json::object({{"salt", salt}, {"passwordHash", hashOf(password, salt, kPasswordRounds)}}));
+    accounts.set(name, lockWith(password));
     return true;
 }
 
 bool authenticate(Request& request) {
     const std::string name = request.text("account");
     Json& accounts = request.world.slot("accounts");
-    if (!matches(accounts[name], "passwordHash", request.text("pwd"), kPasswordRounds)) return false;
+    if (!opens(accounts[name], request.text("pwd"))) return false;
 
     request.reply.account = name;
     request.reply.token = newSecret();

@@ -5,6 +5,7 @@
 
 namespace vesk {
 
+// Does nothing while the chat is open.
 void showChat(Node& parent);
 
 }  // namespace vesk

@@ -245,6 +245,34 @@ def night():
     return canvas.finish(0.7)
 
 
+def guild():
+    """A mountain stronghold. The guild hall's buttons lie over its three buildings."""
+    canvas = _canvas("scene/guild", Palette(sky="#e2b98a"), 700)
+    nature.sun(canvas, 610, 520, 52)
+    _distance(canvas, 780, 480)
+    nature.cloud(canvas, 150, 400, 1.1)
+    nature.birds(canvas, 470, 380, 5)
+    nature.maple(canvas, 90, 800, 2.3)
+    nature.pine(canvas, 690, 810, 2.2)
+    built.paving(canvas, 805, HEIGHT, "#d6c6a2")
+    built.wall(canvas, 812, 2.2)
+    canvas.blot(MIDDLE, 838, 230, 28, DAY.ink, 0.45)
+    built.hall(canvas, MIDDLE, 834, 2.8, "聚义")
+    built.flag(canvas, 570, 880, 2.1, "义")
+    built.flag(canvas, 215, 880, 2.1, "忠", flip=True)
+    canvas.blot(134, 1052, 120, 20, DAY.ink, 0.4)
+    built.pagoda(canvas, 134, 1050, 2.2, 3)
+    canvas.blot(620, 1046, 140, 20, DAY.ink, 0.4)
+    built.house(canvas, 640, 1020, 2.6)
+    built.stall(canvas, 570, 1050, 1.9)
+    built.walker(canvas, 350, 1010, 1.7, built.RED)
+    built.walker(canvas, 410, 1040, 1.8)
+    built.drum(canvas, 130, 1390, 2.2)
+    built.drum(canvas, WIDTH - 130, 1390, 2.2)
+    nature.flecks(canvas, "#d9663a", 40)
+    return canvas.finish()
+
+
 def ground(name, palette, vignette):
     """A quiet background for lists: only a faint range along the foot and a few clouds."""
     canvas = _canvas(name, palette, 700)
@@ -257,7 +285,7 @@ def ground(name, palette, vignette):
 
 
 def pictures():
-    yield from (paint() for paint in (title, home, prologue, hall, arena, tower, shop, camp, night))
+    yield from (paint() for paint in (title, home, prologue, hall, arena, tower, shop, camp, night, guild))
     yield ground("theme/ground_paper", Palette(sky="#e4d6b4", peak="#4c6a68", slope="#93a690"), 0.35)
     yield ground(
         "theme/ground_dark",

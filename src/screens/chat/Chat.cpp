@@ -1,0 +1,103 @@
+#include "screens/chat/Chat.h"
+
+#include "base/Text.h"
+#include "screens/chat/Transcript.h"
+#include "ui/Screen.h"
+#include "ui/Typing.h"
+
+namespace vesk {
+namespace {
+
+constexpr double kPollSeconds = 40;
+constexpr int kNotInGuild = 2;
+
+struct Channel {
+    std::string_view buttonName, receivePath, sendPath;
+    HandleKey key;
+};
+constexpr Channel kWorld{"shijieliaotian", endpoint::receiveWorld, endpoint::sendWorld, {34001}};
+constexpr Channel kGuild{"bangpaitian", endpoint::receiveGuildMessage, endpoint::sendGuildMessage, {34002}};
+
+class ChatPopup;
+
+// The server sends each message once, so they are kept while the popup is closed, but never beyond their login.
+struct ChatState {
+    std::string sessionId;
+    std::map<const Channel*, Transcript> transcripts;
+    Handle<ChatPopup> popup;
+};
+
+ChatState& chat() {
+    auto& state = client().state<ChatState>();
+    if (state.sessionId != global().sessionId) {
+        state.sessionId = global().sessionId;
+        state.transcripts.clear();
+    }
+    return state;
+}
+
+class ChatPopup : public Popup {
+public:
+    ChatPopup() : Popup("chat/ui_tc_liaotian", kMenuPriority) {
+        for (const Channel* channel : {&kWorld, &kGuild}) {
+            onTap(
+                channel->buttonName, [this, channel] { open(*channel); }, sound::kNone);
+        }
+        onTap("send", [this] { send(); });
+        onTap(
+            "fanhui", [this] { close(); }, sound::kClose);
+        every(kPollSeconds, [this] { ask(channel_->receivePath, {}, {.overlay = false}); });
+        open(kWorld);
+    }
+
+private:
+    void select(const Channel& channel) {
+        channel_ = &channel;
+        for (const Channel* each : {&kWorld, &kGuild}) button(each->buttonName).setEnabled(each != channel_);
+    }
+
+    void open(const Channel& channel) {
+        select(channel);
+        ask(channel.receivePath, {});
+    }
+
+    void send() {
+        EditBox& input = editBox("input");
+        const std::string text = replaceAll(input.text(), " ", "");
+        if (text.empty()) return autoDialog(*parent(), "不能发送空白");
+        input.setText("");
+        if (refuseForbiddenWords(*parent(), text)) return;
+        ask(channel_->sendPath, Query{{"message", text}}.withLeadingAmpersand());
+    }
+
+    // A poll may be answered after this popup has closed, after another has opened, or under the other tab.
+    void ask(std::string_view path, const Query& query, RequestOptions options = {}) {
+        options.whenGone = [channel = channel_, sessionId = global().sessionId](const ReplyEnvelope& reply) {
+            if (sessionId == global().sessionId) received(*channel, reply.data);
+        };
+        request(*this, path, query, channel_->key, options.whenGone, options);
+    }
+
+    static void received(const Channel& channel, const Json& data) {
+        const bool refused = &channel == &kGuild && data["msg"].integer() == kNotInGuild;
+        if (!refused) addMessages(chat().transcripts[&channel], data["messages"]);
+
+        ChatPopup* popup = chat().popup.get();
+        if (!popup || popup->channel_ != &channel) return;
+        if (refused) {
+            popup->select(kWorld);
+            autoDialog(*popup->parent(), "对不起，您尚未加入帮会");
+        }
+        drawTranscript(popup->scrollView("transcript"), chat().transcripts[popup->channel_]);
+    }
+
+    const Channel* channel_ = &kWorld;
+};
+
+}  // namespace
+
+void showChat(Node& parent) {
+    if (!chat().popup) chat().popup = parent.add<ChatPopup>();
+}
+
+}  // namespace vesk

@@ -1,7 +1,0 @@
-#include "screens/chat/Chat.h"
-
-namespace vesk {
-
-void showChat(Node&) {}
-
-}  // namespace vesk

@@ -1,7 +1,0 @@
-#include "screens/friends/Friends.h"
-
-namespace vesk {
-
-void FriendSceneInit(Node&) {}
-
-}  // namespace vesk

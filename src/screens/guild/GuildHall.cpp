@@ -1,0 +1,60 @@
+#include "screens/guild/GuildHall.h"
+
+#include "screens/home/Home.h"
+#include "ui/Format.h"
+
+namespace vesk {
+
+void askGuild(Node& owner, std::string_view path, const Query& query, std::function<void(const Json&)> handler) {
+    request(owner, path, query, [handler = std::move(handler)](const ReplyEnvelope& reply) { handler(reply.data); },
+            {.whenGone = nullptr});
+}
+
+GuildPopup::GuildPopup(std::string_view layout) : Popup(layout, kMenuPriority) {
+    closeOnTapBeside();
+}
+
+GuildHall::GuildHall() : Screen("guild/shanzhaidating") {
+    const auto opens = [this](std::string_view buttonName, void (*showPopup)(GuildHall&)) {
+        onTap(buttonName, [this, showPopup] {
+            if (records_) showPopup(*this);
+        });
+    };
+    opens("zongtanbtn", showHeadquarters);
+    opens("keldrinmiaobtn", showTemple);
+    opens("chengyuanBtn", showMembers);
+    opens("guanliBtn", showManagement);
+    onTap("shangpubtn", [this] { autoDialog(*this, "帮派商铺暂未开放"); });
+    onTap("backBtn", [] { switchScene(scene::kHome); });
+
+    onEntered([this] {
+        askGuild(*this, endpoint::getGuild, {}, [this](const Json& data) {
+            if (takeRecords(data)) updateUI();
+        });
+    });
+}
+
+bool GuildHall::takeRecords(const Json& data) {
+    auto records = GuildRecords::from(data);
+    if (!records) return false;
+    records_ = std::move(records);
+    return true;
+}
+
+void GuildHall::updateUI() {
+    const auto& [guild, own] = records();
+    setText("bpnamettf", guild.name);
+    setNumber("bplevelttf", guild.level);
+    setNumber("bpjsttf", guild.exp);
+    setText("bpcyttf", outOf(guild.playerAmount, kGuildPlaces));
+    setNumber("bpgxttf", own.curContribution);
+}
+
+void GuildHall::leaveForGood(const std::string& farewell) {
+    switchScene(scene::kHome, [farewell](Node& parent) {
+        mainMenuSceneInit(parent);
+        autoDialog(parent, farewell);
+    });
+}
+
+}  // namespace vesk

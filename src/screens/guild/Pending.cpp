@@ -1,7 +1,0 @@
-#include "screens/guild/Guild.h"
-
-namespace vesk {
-
-void enterGuild() {}
-
-}  // namespace vesk

@@ -1,7 +1,0 @@
-#include "screens/mail/Mail.h"
-
-namespace vesk {
-
-void MailSceneInit(Node&) {}
-
-}  // namespace vesk
