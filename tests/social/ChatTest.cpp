@@ -1,0 +1,93 @@
+#include "SocialScenario.h"
+#include "screens/chat/Transcript.h"
+
+namespace vesk {
+namespace {
+
+using Chat = SocialScenario;
+
+Json saying(const char* text) {
+    const Json message = Json::object({{"name", "路人"},
+                                       {"msg", text},
+                                       {"templateId", 19001},
+                                       {"insertTime", ManualClock::kDefaultStartMs - 3'300'000}});
+    return Json::object({{"messages", Json::array({"-1", message})}});
+}
+
+void say(Driver& driver, std::string_view text) {
+    fillIn(driver, "input", text);
+    tapEach(driver, {"send"});
+}
+
+TEST_F(Chat, TheWorldHearsAllAndAGuildOnlyItsMembers) {
+    logIn();
+    Driver& other = logInOther();
+    visit({"liaotian"});
+    tapEach(other, {"liaotian"});
+    say(*this, "  ");
+    EXPECT_TRUE(shows("不能发送空白"));
+    say(*this, "外 挂");
+    EXPECT_TRUE(shows("含有禁止字符"));
+    EXPECT_TRUE(shows("请输入聊天内容"));
+    say(*this, "hello all");
+    EXPECT_EQ(timesSent(endpoint::sendWorld), 1u);
+    EXPECT_EQ(sent(endpoint::sendWorld), "&message=helloall&key=34001");
+    visit({"bangpaitian"});
+    say(*this, "secret");
+    EXPECT_EQ(sent(endpoint::sendGuildMessage), "&message=secret&key=34002");
+    EXPECT_TRUE(shows("secret"));
+    EXPECT_FALSE(shows("helloall"));
+
+    EXPECT_FALSE(other.shows("helloall"));
+    other.wait(40);
+    tapEach(other, {"bangpaitian"});
+    EXPECT_TRUE(other.shows("对不起，您尚未加入帮会"));
+    EXPECT_FALSE(other.find("shijieliaotian").enabled);
+    EXPECT_EQ(other.findAll("helloall").size(), 1u);
+
+    visit({"fanhui", "liaotian"});
+    EXPECT_EQ(findAll("helloall").size(), 1u) << "kept, and not sent again";
+}
+
+TEST_F(Chat, ALatePollIsKeptButNeverDrawnInTheWrongPlace) {
+    logIn();
+    visit({"liaotian"});
+    transport().hold(endpoint::receiveWorld);
+    transport().answerData(endpoint::receiveWorld, saying("late"));
+    wait(40);
+    EXPECT_FALSE(isLoading());
+    visit({"bangpaitian"});
+    transport().release();
+    wait(0.1);
+    EXPECT_FALSE(shows("late"));
+
+    transport().hold(endpoint::receiveGuildMessage);
+    transport().answerData(endpoint::receiveGuildMessage, saying("later"));
+    wait(40);
+    visit({"fanhui"});
+    transport().release();
+    wait(41);
+    EXPECT_EQ(timesSent(endpoint::receiveGuildMessage), 2u);
+    visit({"liaotian", "bangpaitian"});
+    EXPECT_TRUE(shows("later"));
+    EXPECT_TRUE(shows("9点5分"));
+
+    visit({"fanhui"});
+    open(scene::kTapToLogin);
+    logIn();
+    visit({"liaotian", "bangpaitian"});
+    EXPECT_FALSE(shows("later")) << "a new login forgets the old one's chat";
+}
+
+TEST(ChatTranscript, KeepsTheNewestInOrderWithTheirDuplicates) {
+    Json messages = Json::array({"-1"});
+    for (int time = 60; time > 0; --time) messages.push(Json::object({{"insertTime", time}}));
+    Transcript transcript{{.insertTime = 60}};
+    addMessages(transcript, messages);
+    ASSERT_EQ(transcript.size(), 51u);
+    EXPECT_EQ(transcript.front().insertTime, 11);
+    EXPECT_EQ(transcript[49].insertTime, 60);
+}
+
+}  // namespace
+}  // namespace vesk
