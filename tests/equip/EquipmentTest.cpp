@@ -57,8 +57,10 @@ TEST_F(Equipment, TheListPutsWornFirstCountsTheRestAndOffersWhatCanGrow) {
 
 TEST_F(Equipment, TheWayBackLeadsToTheSamePlaceAndIsNotInherited) {
     for (int level = 1; level <= 20; ++level) own(kWeapon, level);
-    openGrowth(scene::kEquipStrengthen, player().equipment.front().id);
-    global().backScene = "CampScene";
+    logIn();
+    open(scene::kLineup);
+    press("stage");  // the hero's details mark the lineup as the way back
+    ASSERT_EQ(global().backScene, "CampScene");
     global().checkInfo.equippricesFlag = false;
     open(scene::kEquip);
     scrollTo("Lv.5");

@@ -62,6 +62,13 @@ TEST_F(Treasures, TheDetailsShowLocksAndLampsAndLeadToGrowthAndBack) {
     press("backBtn");
     EXPECT_EQ(scene(), scene::kLineup);
     EXPECT_EQ(global().backScene, "");
+
+    press("stage");  // the hero's details mark the lineup as the way back
+    open(scene::kBag);
+    openDetails(book);
+    press("qianghua");
+    press("backBtn");
+    EXPECT_EQ(scene(), scene::kBag);
 }
 
 TEST_F(Treasures, FodderGoesOutInListOrderAndBringsThePreviewedLevel) {

@@ -40,6 +40,7 @@ bool needsRoomInTheBags(const CardItem& item) {
 class BagScene : public Screen {
 public:
     BagScene() : Screen("bag/ui_p7") {
+        global().backScene.clear();  // or the growth screens would return to a lineup visited earlier
         tabs_.allows = [](int) {
             playSound("common_popup_small");
             return true;

@@ -16,9 +16,8 @@ constexpr std::size_t kStatLines = 2;
 
 class EquipInfo : public DetailPopup {
 public:
-    EquipInfo(Node& host, const PlayerState& owner, const Equip& equip)
-        : DetailPopup(host, "equip/ui_tc_zhuangbei", equip) {
-        setText("level", "Lv." + outOf(equip.getLevel(), kEquipLevelsPerPlayerLevel * owner.playerInfo.getLevel()));
+    EquipInfo(Node& host, const Equip& equip) : DetailPopup(host, "equip/ui_tc_zhuangbei", equip) {
+        setText("level", "Lv." + outOf(equip.getLevel(), kEquipLevelsPerPlayerLevel * global().playerInfo.getLevel()));
         showStats(equip);
         showSuit(equip);
     }
@@ -113,16 +112,12 @@ void showEquipInfo(Node& parent, Tid tid, InstanceId id, WornCallback campCallBa
     const std::optional<Equip> equip = isOwned ? global().playerEquipInfo.getEquipById(id) : Equip(global(), tid);
     if (!equip) return;
 
-    EquipInfo& popup = parent.add<EquipInfo>(parent, global(), *equip);
+    EquipInfo& popup = parent.add<EquipInfo>(parent, *equip);
     if (campCallBack) {
         popup.offerLineupOptions(isOwned, campCallBack);
     } else if (isOwned) {
         popup.offerGrowth(*equip);
     }
-}
-
-void showEquipInfo(Node& parent, const PlayerState& owner, InstanceId id) {
-    if (const auto equip = owner.playerEquipInfo.getEquipById(id)) parent.add<EquipInfo>(parent, owner, *equip);
 }
 
 }  // namespace vesk

@@ -14,6 +14,7 @@ constexpr HandleKey kCompose{9001}, kBuyPlaces{9002};
 class EquipScene : public Screen {
 public:
     EquipScene() : Screen("equip/ui_p10") {
+        global().backScene.clear();  // or the growth screens would return to a lineup visited earlier
         tabs_.allows = [](int) {
             playSound("common_popup_small");
             return true;

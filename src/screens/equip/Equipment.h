@@ -20,8 +20,6 @@ using WornCallback = std::function<void(WornOption)>;
 // The details of owned equipment, or without an id of the template. With `campCallBack` the popup is in lineup mode,
 // and its buttons only report the choice.
 void showEquipInfo(Node& parent, Tid tid, InstanceId id = kNoId, WornCallback campCallBack = {});
-// Another player's equipment, without buttons. The popup keeps no reference to `owner`.
-void showEquipInfo(Node& parent, const PlayerState& owner, InstanceId id);
 
 // The details of an item or piece; with an id, of that stack in the bag. `call` runs once the popup has closed.
 // A gift pack shows its contents instead, and never runs `call`.

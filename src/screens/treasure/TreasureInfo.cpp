@@ -15,7 +15,7 @@ constexpr float kBondPitch = 50, kBondHeading = 22;
 
 class TreasureInfo : public DetailPopup {
 public:
-    TreasureInfo(Node& host, const Treasure& treasure, Callback closed = {})
+    TreasureInfo(Node& host, const Treasure& treasure, Callback closed)
         : DetailPopup(host, "treasure/ui_tc_baowu_01", treasure), closed_(std::move(closed)) {
         setText("level", "Lv." + std::to_string(treasure.getLevel()));
         setText("jinglianshuxing", treasure.getRankAttribute());
@@ -104,11 +104,6 @@ void showTreasuresInfo(Node& parent, Tid tid, InstanceId id, WornCallback campCa
     TreasureInfo& popup = parent.add<TreasureInfo>(parent, *treasure, std::move(callback));
     if (campCallBack) popup.offerLineupOptions(campCallBack);
     if (isOwned) popup.offerGrowth(*treasure, campCallBack != nullptr);
-}
-
-void showTreasuresInfo(Node& parent, const PlayerState& owner, InstanceId id) {
-    if (const auto treasure = owner.playerTreasuresInfo.getTreasureById(id))
-        parent.add<TreasureInfo>(parent, *treasure);
 }
 
 }  // namespace vesk

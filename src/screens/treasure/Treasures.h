@@ -16,7 +16,5 @@ void treasuresRankSceneInit(Node& parent);
 // and reports Replace and TakeOff. `callback` runs once the popup has closed.
 void showTreasuresInfo(Node& parent, Tid tid, InstanceId id = kNoId, WornCallback campCallBack = {},
                        Callback callback = {});
-// Another player's treasure, without buttons. The popup keeps no reference to `owner`.
-void showTreasuresInfo(Node& parent, const PlayerState& owner, InstanceId id);
 
 }  // namespace vesk
