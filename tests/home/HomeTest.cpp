@@ -3,6 +3,7 @@
 #include "engine/ScrollView.h"
 #include "net/Services.h"
 #include "screens/home/Home.h"
+#include "screens/activities/Activities.h"
 #include "screens/home/HomeRules.h"
 #include "support/Scenario.h"
 #include "ui/PurchaseChecks.h"
@@ -191,8 +192,9 @@ TEST_F(Home, ActivitiesGlowForAMealAndForTheFirstRechargeGift) {
     EXPECT_TRUE(checkFirstReward());
     global().variableDailyInfo.dailyData = {10001};
     std::vector<int> mealHours;
-    for (int hour = 0; hour < 24; ++hour) {
-        if (hasMealWaiting(global(), hour)) mealHours.push_back(hour);
+    for (int hoursLater = 0; hoursLater < 24; ++hoursLater) {
+        if (isMealWaiting()) mealHours.push_back(clock().localTime(getServerTime()).hour);
+        clock().advanceSeconds(kSecondsPerHour);
     }
     EXPECT_THAT(mealHours, ElementsAre(18, 19));
 }

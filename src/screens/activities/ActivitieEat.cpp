@@ -1,8 +1,9 @@
 // The two meals of the day, each worth 50 stamina.
 #include "base/Clock.h"
+#include "screens/activities/Activities.h"
 #include "screens/activities/Pages.h"
 
-namespace vesk::activities {
+namespace vesk {
 namespace {
 
 // The values are the server's `span`.
@@ -50,8 +51,8 @@ bool isMealWaiting() {
     return (meal == Meal::Noon && !today.getChickenMoon()) || (meal == Meal::Evening && !today.getChickenDark());
 }
 
-Page createActivitieEat(Node&) {
+activities::Page activities::createActivitieEat(Node&) {
     return std::make_unique<MealPage>();
 }
 
-}  // namespace vesk::activities
+}  // namespace vesk

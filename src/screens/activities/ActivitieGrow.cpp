@@ -1,4 +1,5 @@
 // The grow plan: bought once, it pays gold at each of its levels.
+#include "data/RowOrder.h"
 #include "data/Tables.h"
 #include "screens/activities/Pages.h"
 #include "screens/panels/GlobalUI.h"
@@ -22,7 +23,7 @@ public:
             "goumai", [this] { buy(); }, sound::kNone)
             .setEnabled(global().playerInfo.vip >= kFromVip);
         if (checkGrowIsBuy()) markBought();
-        showRows(list(), "activities/grow_row", rowsById("rewardGrows_config"),
+        showRows(list(), "activities/grow_row", rowsById(tables()["rewardGrows_config"]),
                  [this](View& row, const ConfigRow* step) { fill(row, *step); });
     }
 

@@ -1,4 +1,5 @@
 // The two rebates: tiers of rewards for the gold spent, or recharged, during an event.
+#include "data/RowOrder.h"
 #include "data/Tables.h"
 #include "screens/activities/Pages.h"
 #include "ui/ClaimList.h"
@@ -20,7 +21,7 @@ constexpr Rebate kPay{"activities/ui_p16_05", "rewardRecharges_config", "充值"
 class RebatePage : public View {
 public:
     RebatePage(Node& screen, const Rebate& rebate)
-        : View(rebate.layout), screen_(screen), rebate_(rebate), tiers_(rowsById(rebate.table)) {
+        : View(rebate.layout), screen_(screen), rebate_(rebate), tiers_(rowsById(tables()[rebate.table])) {
         showClaimRows(
             tableView("listParent"), std::ssize(tiers_), [this](int index) { return describe(*tiers_[index]); },
             [this](int index) {

@@ -14,13 +14,6 @@ void showGrantedRewards(Node& screen, const Json& rewardText) {
     if (!rewardText.text().empty()) showRewardPanel(screen, rewardText.text());
 }
 
-std::vector<const ConfigRow*> rowsById(std::string_view table) {
-    std::vector<const ConfigRow*> rows;
-    for (const ConfigRow& row : tables()[table].rows()) rows.push_back(&row);
-    std::ranges::sort(rows, {}, [](const ConfigRow* row) { return row->integer("id"); });
-    return rows;
-}
-
 std::int64_t vipAllowance(std::string_view column) {
     const ConfigRow* row = tables()["vipLevels_config"].find(global().playerInfo.vip + 1);
     return row ? row->integer(column) : 0;

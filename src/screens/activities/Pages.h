@@ -15,15 +15,9 @@ Page createActivitieConsume(Node& screen);
 Page createActivitiePay(Node& screen);
 Page createActivitieDig(Node& screen);
 
-// It is a meal's hours, and that meal is not yet taken.
-bool isMealWaiting();
-
 // What the replies of the timed events share.
 std::string eventDates(const Json& data);
 void showGrantedRewards(Node& screen, const Json& rewardText);
-
-// A table's rows by ascending id.
-std::vector<const ConfigRow*> rowsById(std::string_view table);
 
 // A column of the player's row of the VIP table; 0 for a VIP level without a row.
 std::int64_t vipAllowance(std::string_view column);

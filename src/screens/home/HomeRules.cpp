@@ -9,7 +9,6 @@ namespace vesk {
 namespace {
 
 constexpr int kFirstOnlineReward = 4001;
-constexpr int kNoonMealHour = 12, kEveningMealHour = 18, kMealHours = 2;
 
 bool hasUnclaimedRow(const ConfigTable& gifts, std::string_view column, std::int64_t reached,
                      const VariableBuyInfo& claimed) {
@@ -33,12 +32,6 @@ bool hasLevelGift(const PlayerState& player) {
 bool hasLoginGift(const PlayerState& player) {
     return hasUnclaimedRow(player.tables()["rewardLogins_config"], "day", player.loginInfo["loginCount"].integer(),
                            player.variableLogin);
-}
-
-bool hasMealWaiting(const PlayerState& player, int localHour) {
-    const auto isServedFrom = [localHour](int hour) { return localHour >= hour && localHour < hour + kMealHours; };
-    return (isServedFrom(kNoonMealHour) && !player.variableDailyInfo.getChickenMoon()) ||
-           (isServedFrom(kEveningMealHour) && !player.variableDailyInfo.getChickenDark());
 }
 
 const ConfigRow* offeredOnlineReward(const PlayerState& player) {

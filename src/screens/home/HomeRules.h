@@ -14,7 +14,6 @@ constexpr int kSignInLevel = 13;
 bool canSignIn(const PlayerState& player, const Clock& clock, std::int64_t now);
 bool hasLevelGift(const PlayerState& player);
 bool hasLoginGift(const PlayerState& player);
-bool hasMealWaiting(const PlayerState& player, int localHour);
 
 // The row of `rewardOnlineTime_config` on offer; null when all are taken, or before the login record has come.
 const ConfigRow* offeredOnlineReward(const PlayerState& player);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/Clock.h"
+#include "screens/activities/Activities.h"
 #include "screens/chat/Chat.h"
 #include "screens/guild/Guild.h"
 #include "screens/home/Home.h"
@@ -112,8 +113,7 @@ private:
         markComposable("yingxiong", global().cardRolePieces, global().checkInfo.rolespricesFlag);
         markComposable("zhuangbei", global().cardEquipmentPieces, global().checkInfo.equippricesFlag);
 
-        const int hour = client().services.clock.localTime(getServerTime()).hour;
-        if (hasMealWaiting(global(), hour)) suggestActivity(kMealPage);
+        if (isMealWaiting()) suggestActivity(kMealPage);
         if (global().playerInfo.pay > 0 && !checkFirstReward()) suggestActivity(kFirstRechargePage);
         showPendingRewards();
     }
