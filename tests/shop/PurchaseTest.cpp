@@ -76,6 +76,34 @@ TEST_F(Purchase, SellsEachGiftPackOnceToThoseOfItsLevel) {
     EXPECT_TRUE(shows("招募令"));
 }
 
+TEST_F(Purchase, AGiftPackBoughtFarDownStaysInView) {
+    player().vip = 10;
+    player().gold = 100000;
+    player().variableBuyGift.clear();
+    openShopAt("libao");
+    buyRow("VIP10礼包", "goumai");
+    EXPECT_TRUE(shows("已购买"));
+}
+
+TEST_F(Purchase, AReplyWithoutDataAnnouncesNothing) {
+    player().gold = 100000;
+    player().variableBuyGift.clear();
+    for (const std::string_view path : {endpoint::buyGift, endpoint::buyItem, endpoint::recruit1}) {
+        transport().answerEnvelope(path, Json::object());
+    }
+    player().stacks[90031] = 1;
+    openShopAt("zhaojiang1");
+    EXPECT_FALSE(shows("继续招募"));
+
+    step("libao");
+    buyRow("VIP0礼包", "goumai");
+    step("daoju");
+    buyRow("体力丹", "buyBtn");
+    step("确认");
+    EXPECT_EQ(transport().requests(endpoint::buyItem).size(), 1);
+    EXPECT_FALSE(showsTextWith("成功购买"));
+}
+
 class Recharge : public Purchase, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Recharge, CreditsOnlyWhatTheServerReports) {

@@ -163,6 +163,13 @@ TEST_F(Rewards, TheTutorialLeadsFromTheLevelGiftToAFreeDraw) {
     follow({4, 1}, {"dengjilibao", "fanhui", "mainxitongbg"});  // the gift is gone now
 }
 
+TEST_F(Rewards, TheTutorialGoesOnWhenAGiftOpensNoPanel) {
+    player().variableLevel.clear();
+    logIn();
+    transport().answerData(endpoint::updateLevelRewardUrl, Json::object());
+    follow({4, 1}, {"dengjilibao", "lingqu", "fanhui", "mainxitongbg"});
+}
+
 TEST_F(Rewards, TheTutorialLeadsFromSigningInThroughTheShop) {
     player().login.continuousCount = 1;
     logIn();

@@ -161,7 +161,7 @@ private:
                      {.keepPlace = true});
             scrollToOwnRow();
         }
-        show("ladder");
+        show("ladder", tabs_.selected() == kLadderTab);
         const std::string news = std::exchange(client().state<ArenaMemory>().Ringinfo, {});
         if (!news.empty()) autoDialog(*this, news);
     }

@@ -81,7 +81,10 @@ protected:
     }
 
     void showGranted(const std::string& reward) {
-        if (reward.empty()) return;
+        if (reward.empty()) {
+            if (isGuideAt(kStepClaimed)) guideToBack();  // there is no panel to lead the guide on
+            return;
+        }
         showRewardPanel(*parent(), reward, bound([this] {
             if (isGuideAt(kStepConfirmed)) guideToBack();
         }));

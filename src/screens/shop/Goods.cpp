@@ -121,6 +121,7 @@ private:
 
         const Query query = Query{{"goodId", good.key()}, {"count", count}}.withLeadingAmpersand();
         request(*this, endpoint::buyItem, query, kBuyItem, [=, this, &good](const ReplyEnvelope& reply) {
+            if (!reply.data.isObject()) return;
             closeChooser();
             purchased(reply, fmt::format("成功购买 {}  {}个", infoOf(good).name, count));
             reload({.keepPlace = true});
@@ -142,7 +143,8 @@ private:
     }
 
     void reload() {
-        showRows(list_, "shop/ui_p5_03", count_, [this](View& row, int index) { fillRow(row, packs_[index]); });
+        showRows(list_, "shop/ui_p5_03", count_, [this](View& row, int index) { fillRow(row, packs_[index]); },
+                 {.keepPlace = true});
     }
 
     void fillRow(View& row, const ConfigRow& pack) {
@@ -169,6 +171,7 @@ private:
 
         const Query query = Query{{"goodId", pack.key()}}.withLeadingAmpersand();
         request(*this, endpoint::buyGift, query, kBuyGift, [this, &pack](const ReplyEnvelope& reply) {
+            if (!reply.data.isObject()) return;
             purchased(reply, "成功购买" + infoOf(pack).name);
             reload();
         });

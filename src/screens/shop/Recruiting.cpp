@@ -136,6 +136,7 @@ private:
         const HandleKey key =
             draw == Draw::Ten ? (result_ ? kTenDrawAgain : kFirstTenDraw) : (result_ ? kDrawAgain : kFirstDraw);
         request(*this, endpointOf(draw, free), {}, key, [this, draw](const ReplyEnvelope& reply) {
+            if (!reply.data.isObject()) return;
             setGlobalData(reply.data);
             TopInit();
             refresh();
