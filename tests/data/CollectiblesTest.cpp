@@ -73,6 +73,9 @@ TEST(Collectibles, HeroesNameTheirSkillsBondsTalentsAndVoices) {
         }
         shipped("voice_config").at(row.key());
         EXPECT_TRUE(shipped("roleRankCosts_config").at(0).has("cost" + row.text("rankTable")));
+        if (row.integer("sellMoney") >= 0) {
+            EXPECT_GE(row.integer("exp"), 0) << "it is added to the sale price";
+        }
         if (row.text("isLeader") == "0") {
             EXPECT_TRUE(names.insert(row.text("name")).second) << "dialogues find a speaker by name";
         }
