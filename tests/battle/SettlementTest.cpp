@@ -90,9 +90,14 @@ TEST_F(Campaign, ReportsEachWaveShowsTheWinAndClaimsIt) {
     EXPECT_EQ(sent(endpoint::getNormalWorldReward), 1u);
 }
 
-TEST_F(Campaign, ALostWaveEndsTheFight) {
+TEST_F(Campaign, ALostWaveEndsTheFightAndIsReportedOnce) {
     answerWave(false);
+    transport().hold(endpoint::updateNormalWroldProcess);
     launch(kTwoWaves);
+    waitFor("startBtn");
+    hideLoading();  // as the late reply to an earlier request does
+    tap("startBtn");
+    transport().release();
     waitFor("peiyangBtn");
     EXPECT_THAT(sounds().played, Contains("zhandoushibai"));
     tap("nameText");

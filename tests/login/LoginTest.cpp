@@ -2,6 +2,7 @@
 #include "data/Tables.h"
 #include "net/Services.h"
 #include "support/Scenario.h"
+#include "ui/Tutorial.h"
 
 namespace vesk {
 namespace {
@@ -132,6 +133,24 @@ TEST_F(Login, EveryStepThatGoesWrongLeavesAWayOn) {
     toLoginScene();
     step("goingame");
     EXPECT_EQ(scene(), "mainMenuScene");
+}
+
+TEST_F(Login, AHalfDoneLessonStaysWithItsPlayer) {
+    constexpr tutorial::Step kHalfDone{9, 3};
+    const auto logInAgain = [this] {
+        open(scene::kLogin);
+        logIn();
+    };
+    logIn();
+    tutorial::moveTo(kHalfDone);
+    logInAgain();
+    EXPECT_TRUE(tutorial::at(kHalfDone));
+
+    transport().editReply(endpoint::getDataUrl, [](Json& envelope) {
+        envelope.member("data").member("cardPlayer").member("playerId") = 987;
+    });
+    logInAgain();
+    EXPECT_TRUE(tutorial::inChapter(0));
 }
 
 TEST_F(Login, AFailedServerListOffersOnlyToQuit) {

@@ -18,7 +18,7 @@ struct ReplyEnvelope;
 enum class FightKind { Normal = 1, Elite = 2, Special = 3 };
 
 // These take the reply to a level start, already merged, and see the fight through: waves, result panel, claim, and
-// the way back to the world map (normal levels) or the world list. They note `battleLevelId` and `battleDifficult`.
+// the way back to the world map (normal levels) or the world list. They note `battleLevelId`.
 // False, with nothing done, when the reply names no known level: treat that as a refusal.
 bool pveResponse(const ReplyEnvelope& start, int difficulty);
 bool pveResponseJY(const ReplyEnvelope& start, FightKind kind);

@@ -73,14 +73,18 @@ private:
         report();
     }
 
-    // When it fails, the start prompt stays, and its button reports again.
+    // When it fails, the start prompt stays, and its button reports again. The overlay alone does not keep a wave from
+    // being reported twice: the late reply to any earlier request takes it away.
     void report() {
+        if (std::exchange(isReporting_, true)) return;
         playSound("other_zhandoubaozha.mp3");
         request(*this, waveEndpoint(fight_.kind), Query{{"processId", fight_.processId}}.withLeadingAmpersand(),
-                [this](const ReplyEnvelope& reply) { reported(reply.data); });
+                [this](const ReplyEnvelope& reply) { reported(reply.data); },
+                {.failed = [this] { isReporting_ = false; }});
     }
 
     void reported(const Json& data) {
+        isReporting_ = false;
         setGlobalData(data);
         auto replay = BattleReplay::fromJson(data["replay"]);
         if (data["msg"].integer() != kAccepted || !replay) return leave();
@@ -142,6 +146,7 @@ private:
 
     const Fight fight_;
     std::optional<PveReward> rewardData_;  // of the last wave's reply
+    bool isReporting_ = false;
 };
 
 bool launch(const Json& start, FightKind kind, int difficulty) {

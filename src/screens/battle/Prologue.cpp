@@ -13,13 +13,14 @@ constexpr std::int64_t kPrologueLevel = 10000;
 constexpr Lineup kElders{10006, 10007, 10008, 10009, 10010, 10011};
 constexpr HandleKey kFirstLevel{1005};
 constexpr int kStoryZ = 1000, kStoryPriority = -99999;
+constexpr int kToldStoryZ = 1;  // over the scene, but under the loading overlay
 
 // The page ends in black and stays, so that nothing of the old scene flashes up before the next.
 Layout& tellStory(std::string_view layout, Callback told) {
     Layout& page = runningScene().add<Layout>(layout);
     page.setZ(kStoryZ).setTouchHandler({.priority = kStoryPriority});
     page.onTimelineEnd([&page, told = std::move(told)](const std::string&) {
-        page.removeTouchHandler();
+        page.setZ(kToldStoryZ).removeTouchHandler();
         told();
     });
     return page;

@@ -7,6 +7,7 @@
 #include "screens/battle/Battle.h"
 #include "screens/login/Login.h"
 #include "screens/login/LoginRoad.h"
+#include "ui/Tutorial.h"
 
 namespace vesk {
 namespace login {
@@ -22,12 +23,20 @@ void send(std::string_view path, const Query& query, HandleKey key, ReplyHandler
     httpRequest(path, query, key);
 }
 
+// A lesson that one player left half done would point the next at heroes and buttons that are not there.
+void leaveOthersTutorial(const PlayerInfo& player) {
+    const std::string loaded = fmt::format("{}/{}", global().SERVERKEY, player.playerId);
+    const std::string before = std::exchange(road().loadedPlayer, loaded);
+    if (!before.empty() && before != loaded) tutorial::moveTo({0, 0});
+}
+
 void dataLoaded(const ReplyEnvelope& reply) {
     setGlobalData(reply.data);
     // The record of an earlier login may still be there, so it is the reply that must hold one.
     if (!reply.data["cardPlayer"].isObject()) return autoDialog("读取玩家数据失败");
 
     const PlayerInfo& player = global().playerInfo;
+    leaveOthersTutorial(player);
     if (player.getLevel() == 1 && player.exp == 0) return startPrologue();
     client().services.native.methods({"submitExtendData", std::to_string(player.playerId), player.name,
                                       std::to_string(player.getLevel()), global().SERVERKEY, global().servername});

@@ -16,6 +16,7 @@ struct Road {
     Json server;  // the chosen record of the server list
     Handle<View> scene;
     Handle<Node> accountPanel;
+    std::string loadedPlayer;  // the server and id of the player loaded last; empty before the first
 
     Account account;           // what the next "auth" sends
     Account registering;       // what the last "reg" sent
