@@ -19,6 +19,20 @@ TEST_F(WholeGame, EveryLayoutLoads) {
     }
 }
 
+// Most crosses are mere pictures that leave the tap to the popup's backdrop, so a list or button could take it.
+void expectCrossCloses(Driver& driver, const std::string& entryName) {
+    const auto crosses = [&driver] {
+        std::vector<SeenNode> nodes = driver.nodes();
+        std::erase_if(nodes, [](const SeenNode& node) { return node.picture != "theme/close"; });
+        return nodes;
+    };
+    const std::vector<SeenNode> before = crosses();
+    if (before.empty()) return;
+    driver.tap(before.back().touchPoint);
+    driver.wait(1);
+    EXPECT_LT(crosses().size(), before.size()) << entryName;
+}
+
 class GalleryAtHeight : public Scenario, public testing::WithParamInterface<int> {};
 
 TEST_P(GalleryAtHeight, OpensEveryEntryWithoutAnError) {
@@ -32,6 +46,7 @@ TEST_P(GalleryAtHeight, OpensEveryEntryWithoutAnError) {
                 driver.logIn();
             }
             entry.show(driver);
+            expectCrossCloses(driver, entry.name);
         } catch (const std::exception& failure) {
             driver.errors().push_back(failure.what());
         }

@@ -13,6 +13,7 @@ using namespace activities;
 
 constexpr std::int64_t kFirstPay = 101, kGrowPlan = 102, kMeal = 103, kMysteryShop = 104;
 constexpr int kMysteryShopLevel = 16;
+constexpr int kIconsInView = 5;
 constexpr Color kUnchosenTint{170, 160, 150};
 
 struct Activity {
@@ -62,6 +63,7 @@ private:
         activities_ = listActivities(data["list"]);
         const auto wanted = std::ranges::find(activities_, std::exchange(global().activitiesIndex, 0), &Activity::id);
         select(wanted == activities_.end() ? 0 : wanted - activities_.begin());
+        tableView("headParent1").scrollToCell(std::max(0, selected_ - kIconsInView + 1));
     }
 
     void select(int index) {

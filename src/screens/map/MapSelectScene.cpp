@@ -13,6 +13,7 @@ namespace campaign {
 namespace {
 
 constexpr std::size_t kShortList = 6;  // a list of normal worlds up to this long always opens at its top
+constexpr float kStatusMargin = 7;
 
 struct TabButton {
     const char* name;
@@ -97,6 +98,8 @@ private:
 
         view.show("statusNode", !row.status.empty());
         view.setText("status", row.status);
+        Node& plaque = view.node("statusPlaque");
+        plaque.setSize({view.node("status").size().width + 2 * kStatusMargin, plaque.size().height});
         view.show("Ambilight_02", row.mark == WorldRow::Mark::InProgress);
         view.show("passMark", tab_ == Tab::Normal);
         view.show("starNode", tab_ == Tab::Normal);
