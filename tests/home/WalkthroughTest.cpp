@@ -2,7 +2,6 @@
 #include <set>
 
 #include "data/Tables.h"
-#include "screens/battle/Battle.h"
 #include "support/Scenario.h"
 #include "ui/Tutorial.h"
 
@@ -37,19 +36,42 @@ protected:
         return true;
     }
 
-    void fightNextStage() {
-        const auto& stages = tables()["gameLevels_config"].rows();
-        const ConfigRow& stage = *std::ranges::find_if(stages, [](const ConfigRow& row) {
-            return row.integer("worldId") > 0 &&
-                   global().levelInfos.getLevelStarNum(row.integer("worldId"), row.integer("levelId")) == 0;
-        });
-        player().energy1 = sandbox::kEnergy1Cap;
-        global().recordIsFirstAttack = true;
-        const Query query{{"worldId", stage.text("worldId")}, {"levelId", stage.text("levelId")}, {"difficulty", 1}};
-        request(runningScene(), endpoint::insertNormalWroldProcess, query, [](const ReplyEnvelope& reply) {
-            setGlobalData(reply.data);
-            EXPECT_TRUE(pveResponse(reply, 1));
-        });
+    // One tap on the way to the first stage that is not cleared. Stamina comes back by waiting.
+    void headForNextStage() {
+        constexpr int kStaminaAFight = 5;
+        if (global().playerInfo.energy1 < kStaminaAFight) return clock().advanceSeconds(5 * kSecondsPerHour);
+
+        const bool inCurrentWorld = global().selectWorldId == global().levelInfos.currentPlayingWorld;
+        if (shows("fightBtn")) {
+            tap(findAll("fightBtn").front().touchPoint);
+        } else if (scene() == scene::kWorldMap) {
+            tap(inCurrentWorld ? "onReadyGame" : "backBtn");
+        } else if (shows("Ambilight_02")) {
+            tapBeside("Ambilight_02", "iconBtn");
+        } else {
+            tap(shows("mainfubenbg") ? find("mainfubenbg").touchPoint : Vec2{5, 5});
+        }
+    }
+
+    void createRole() {
+        logIn();
+        ASSERT_NEAR(windowSize().height, GetParam() / 2, 1);
+        tap("nameBox");
+        type("小满");
+        tap("goingame");
+    }
+
+    // Plays until `isOver`, which is asked at every glance and told whether the guide has long been silent.
+    void playUntil(const std::function<bool(bool isFree)>& isOver) {
+        double idle = 0;
+        for (double played = 0; played < kLongestGameSeconds; played += kGlanceSeconds) {
+            wait(kGlanceSeconds);
+            const bool isWatching = scene() == scene::kPrologue || scene() == scene::kCampaignBattle || scene().empty();
+            idle = obey() || isWatching ? 0 : idle + kGlanceSeconds;
+            if (isOver(idle >= kIdleSeconds)) return;
+            if (idle >= kIdleSeconds) headForNextStage();
+        }
+        FAIL() << "stuck at level " << global().playerInfo.getLevel() << " on " << scene() << ": " << describe(nodes());
     }
 
     std::set<std::string> heard_;
@@ -57,31 +79,32 @@ protected:
 };
 
 TEST_P(Walkthrough, TheGuideLeadsANewPlayerThroughEveryChapter) {
-    logIn();
-    ASSERT_NEAR(windowSize().height, GetParam() / 2, 1);
-    tap("nameBox");
-    type("小满");
-    tap("goingame");
-
-    double idle = 0;
-    for (double played = 0; played < kLongestGameSeconds; played += kGlanceSeconds) {
-        wait(kGlanceSeconds);
-        const bool isWatching = scene() == scene::kPrologue || scene() == scene::kCampaignBattle || scene().empty();
-        idle = obey() || isWatching ? 0 : idle + kGlanceSeconds;
-        if (idle < kIdleSeconds) continue;
-
+    createRole();
+    playUntil([this](bool isFree) {
         const auto [chapter, step] = tutorial::current();
-        ASSERT_TRUE(chapter == -1 || tutorial::atAny({{7, 9}, {10, 10}}))
+        EXPECT_TRUE(!isFree || chapter == -1 || tutorial::atAny({{7, 9}, {10, 10}}))
             << "the guide is gone at " << chapter << "/" << step << " on " << scene() << ": " << describe(nodes());
-        if (tutorial::isDone("help12")) break;
-        fightNextStage();
-        idle = 0;
-    }
+        return HasFailure() || (isFree && tutorial::isDone("help12"));
+    });
 
     for (const ConfigRow& row : tables()["helpDialogs_config"].rows()) {
         EXPECT_TRUE(row.isNull("content") || heard_.contains(row.text("content")))
             << "never said at " << row.text("chapter") << "/" << row.text("step");
     }
+}
+
+// A player who skips every lesson never grows a lineup, and gets no further than the tenth chapter.
+TEST_P(Walkthrough, QuittingInAChapterLeavesAGameThatGoesOn) {
+    createRole();
+    std::set<int> quitIn;
+    playUntil([&](bool isFree) {
+        if (shows(kGuide) && quitIn.insert(tutorial::current().chapter).second) {
+            restart();
+            logIn();
+        }
+        return isFree && quitIn.contains(10);
+    });
+    EXPECT_THAT(quitIn, testing::IsSupersetOf({1, 2, 3, 4, 5, 6, 7, 8, 13, 9, 10}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, Walkthrough, testing::Values(854, 1386));

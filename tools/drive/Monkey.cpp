@@ -48,25 +48,41 @@ void garble(Json& value, Random& random) {
     value = random.pick(wrong);
 }
 
-// Gives the frames by which the reply is late.
-int spoil(HttpResponse& response, Random& random) {
-    constexpr double kSpoiledShare = 0.15;
-    constexpr int kLongestDelay = 300, kServerError = 500;
-    enum Fault { Delay, Drop, Blank, Cut, Garble };
-    if (!random.chance(kSpoiledShare)) return 0;
+enum Fault { Delay, Drop, Blank, Cut, Garble, Mistype, Hollow, kFaultKinds };
 
-    switch (random.between(Delay, Garble)) {
+// Gives the frames by which the reply is late.
+int spoil(HttpResponse& response, int fault, Random& random) {
+    constexpr int kLongestDelay = 300, kServerError = 500;
+    switch (fault) {
         case Delay: return random.between(1, kLongestDelay);
-        case Drop: response = {random.chance(0.5) ? 0 : kServerError, ""}; break;
-        case Blank: response.body.clear(); break;
-        case Cut: response.body.resize(response.body.size() / 2); break;
-        default:
-            Json envelope = Json::parse(response.body).value_or(Json());
-            garble(envelope.member("data"), random);
-            response.body = envelope.dump();
+        case Drop: response = {random.chance(0.5) ? 0 : kServerError, ""}; return 0;
+        case Blank: response.body.clear(); return 0;
+        case Cut: response.body.resize(response.body.size() / 2); return 0;
     }
+    Json envelope = Json::parse(response.body).value_or(Json());
+    Json& data = envelope.member("data");
+    if (fault == Garble) garble(data, random);
+    if (fault == Hollow) data = Json::object();
+    if (fault == Mistype) {
+        for (auto& [name, value] : data.editMembers()) value = value.size() > 0 ? Json("x") : Json::array({"x"});
+    }
+    response.body = envelope.dump();
     return 0;
 }
+
+// Each endpoint meets every kind of fault in turn, in every other reply; after that, faults come at random.
+class BadNetwork {
+public:
+    int operator()(const RequestUrl& request, HttpResponse& response, Random& random) {
+        constexpr double kSpoiledShare = 0.15;
+        const int reply = replies_[request.path]++;
+        if (reply < 2 * kFaultKinds) return reply % 2 == 0 ? spoil(response, reply / 2, random) : 0;
+        return random.chance(kSpoiledShare) ? spoil(response, random.between(0, kFaultKinds - 1), random) : 0;
+    }
+
+private:
+    std::map<std::string, int> replies_;
+};
 
 bool isList(const Node& node) {
     return node.kind() == "scroll" || node.kind() == "table";
@@ -83,7 +99,10 @@ public:
             const bool expected = faults && line == kCutReplyError;
             if (level == log::Level::Error && !expected) note(std::string(line));
         });
-        if (faults) driver_.transport().tamper = [this](auto&, HttpResponse& reply) { return spoil(reply, random_); };
+        if (!faults) return;
+        driver_.transport().tamper = [this, network = BadNetwork()](const RequestUrl& to, HttpResponse& reply) mutable {
+            return network(to, reply, random_);
+        };
     }
 
     ~Monkey() {
