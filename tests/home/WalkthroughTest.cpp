@@ -17,13 +17,9 @@ constexpr std::string_view kPrompts[] = {
     "点击任意处继续", "点击任意处关闭",
 };
 
-// The parameter is the window's height in pixels: what the guide points at must be in view on any screen.
-class Walkthrough : public Scenario, public testing::WithParamInterface<int> {
+class Playthrough : public Scenario {
 protected:
-    Walkthrough() : Scenario("newcomer") {
-        settings().width = 640;
-        settings().height = GetParam();
-    }
+    Playthrough() : Scenario("newcomer") {}
 
     // Taps the most urgent thing on the screen once it has been there for two glances. False when there is none.
     bool obey() {
@@ -55,7 +51,6 @@ protected:
 
     void createRole() {
         logIn();
-        ASSERT_NEAR(windowSize().height, GetParam() / 2, 1);
         tap("nameBox");
         type("小满");
         tap("goingame");
@@ -74,12 +69,33 @@ protected:
         FAIL() << "stuck at level " << global().playerInfo.getLevel() << " on " << scene() << ": " << describe(nodes());
     }
 
+    void quitOnceInEachOf(std::set<int> chapters) {
+        createRole();
+        playUntil([&](bool isFree) {
+            if (shows(kGuide) && chapters.erase(tutorial::current().chapter)) {
+                restart();
+                logIn();
+            }
+            return isFree && chapters.empty();
+        });
+    }
+
     std::set<std::string> heard_;
     std::string_view noticed_;
 };
 
+// The parameter is the window's height in pixels: what the guide points at must be in view on any screen.
+class Walkthrough : public Playthrough, public testing::WithParamInterface<int> {
+protected:
+    Walkthrough() {
+        settings().width = 640;
+        settings().height = GetParam();
+    }
+};
+
 TEST_P(Walkthrough, TheGuideLeadsANewPlayerThroughEveryChapter) {
     createRole();
+    ASSERT_NEAR(windowSize().height, GetParam() / 2, 1);
     playUntil([this](bool isFree) {
         const auto [chapter, step] = tutorial::current();
         EXPECT_TRUE(!isFree || chapter == -1 || tutorial::atAny({{7, 9}, {10, 10}}))
@@ -93,18 +109,13 @@ TEST_P(Walkthrough, TheGuideLeadsANewPlayerThroughEveryChapter) {
     }
 }
 
-// A player who skips every lesson never grows a lineup, and gets no further than the tenth chapter.
-TEST_P(Walkthrough, QuittingInAChapterLeavesAGameThatGoesOn) {
-    createRole();
-    std::set<int> quitIn;
-    playUntil([&](bool isFree) {
-        if (shows(kGuide) && quitIn.insert(tutorial::current().chapter).second) {
-            restart();
-            logIn();
-        }
-        return isFree && quitIn.contains(10);
-    });
-    EXPECT_THAT(quitIn, testing::IsSupersetOf({1, 2, 3, 4, 5, 6, 7, 8, 13, 9, 10}));
+// Two games, because a player who skips every lesson never grows the lineup that the last chapters need.
+TEST_F(Playthrough, QuittingInAnEarlyChapterLeavesAGameThatGoesOn) {
+    quitOnceInEachOf({1, 2, 3, 4, 5, 6, 7, 8, 13, 9, 10});
+}
+
+TEST_F(Playthrough, QuittingInALateChapterLeavesAGameThatGoesOn) {
+    quitOnceInEachOf({11, 12});
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, Walkthrough, testing::Values(854, 1386));
