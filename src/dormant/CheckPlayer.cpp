@@ -16,9 +16,9 @@ namespace {
 constexpr HandleKey kFetch{33001}, kIgnore{33002}, kMerge{33003};
 constexpr int kBuddyLevels[kLineupSize] = {20, 30, 40, 50, 60, 80};
 constexpr Color kMetName{255, 0, 0}, kMetText{0, 255, 0}, kMemberName{255, 100, 0};
-constexpr std::pair<WearSlot, const char*> kWornPlaces[] = {{WearSlot::Helmet, "headP"},  {WearSlot::Weapon, "wepon"},
-                                                            {WearSlot::Necklace, "bozi"}, {WearSlot::Clothes, "clothes"},
-                                                            {WearSlot::Horse, "book"},    {WearSlot::Book, "horse"}};
+constexpr std::pair<WearSlot, const char*> kWornPlaces[] = {
+    {WearSlot::Helmet, "headP"},    {WearSlot::Weapon, "wepon"}, {WearSlot::Necklace, "bozi"},
+    {WearSlot::Clothes, "clothes"}, {WearSlot::Horse, "book"},   {WearSlot::Book, "horse"}};
 
 std::vector<JiBanInfo> bondsOf(const PlayerState& owner, const RoleInfo& member) {
     return owner.rolesManager().getJiBanInfoById(member.getId(), member.getTid());
@@ -93,7 +93,8 @@ void showBondList(ScrollView& scroll, const PlayerState& owner) {
         heading.label("member").setText(member.getName()).setColor(kMemberName);
         hang(heading);
         for (const JiBanInfo& bond : bondsOf(owner, member)) {
-            const TextRun name{bond.name + ":", bond.met ? kMetName : kWhite}, text{bond.desc, bond.met ? kMetText : kWhite};
+            const TextRun name{bond.name + ":", bond.met ? kMetName : kWhite},
+                text{bond.desc, bond.met ? kMetText : kWhite};
             hang(list.addChild(createRichText({name, text}, {.width = scroll.size().width})));
         }
     }

@@ -93,7 +93,9 @@ private:
 class FamousSoldierCampScene : public Screen {
 public:
     FamousSoldierCampScene() : Screen("dormant/ui_p8_01") {
-        const auto back = [] { switchScene(kFamousSoldierScene, [](Node& parent) { famousSoldierSceneInit(parent); }); };
+        const auto back = [] {
+            switchScene(kFamousSoldierScene, [](Node& parent) { famousSoldierSceneInit(parent); });
+        };
         onTap("backBtn", back, sound::kClose);
         tabs_.select(0);
     }

@@ -31,7 +31,8 @@ std::unique_ptr<Sprite> sized(std::string_view picture, std::optional<Size> size
     return sprite;
 }
 
-LabelledBar buildBar(std::unique_ptr<Sprite> bg, std::unique_ptr<Sprite> progress, const std::optional<LabelInfo>& label) {
+LabelledBar buildBar(std::unique_ptr<Sprite> bg, std::unique_ptr<Sprite> progress,
+                     const std::optional<LabelInfo>& label) {
     LabelledBar bar{.bgObj = std::move(bg)};
     bar.progressObj = bar.bgObj->addChild(std::move(progress));
     bar.progressObj->setAnchor(anchor::kBottomLeft);
@@ -47,7 +48,8 @@ std::unique_ptr<Node> createSpriteOfNumbers(std::string_view folder, std::string
         auto digit = digitSprite(folder, number[index]);
         digit->setSize({digitWidth, digit->size().height}).setAnchor(anchor::kLeft);
         if (first) {
-            first->addChild(std::move(digit)).setPosition(digitWidth * static_cast<float>(index), first->size().centre().y);
+            first->addChild(std::move(digit))
+                .setPosition(digitWidth * static_cast<float>(index), first->size().centre().y);
         } else {
             first = std::move(digit);
         }
@@ -215,7 +217,8 @@ bool hAlignNodesAsFirst(const std::vector<AlignedNode>& entries) {
     for (std::size_t index = 1; index < entries.size(); ++index) {
         Node& node = entries[index].nodeObj;
         x += entries[index].xOffset;
-        node.setAnchor(anchor::kLeft).setPosition(x, first.position().y + (first.size().height - node.size().height) / 2);
+        node.setAnchor(anchor::kLeft)
+            .setPosition(x, first.position().y + (first.size().height - node.size().height) / 2);
         x += node.size().width;
     }
     return true;

@@ -154,7 +154,9 @@ void SkillPlayer::showEffect(Fighter& target, const ReplayEffect& effect, const 
             target.setIsDead(true);
             deadCards.push_back(&target);
             break;
-        case Heal: target.playAttackAction(notice, kHealAction); return target.playAddHp(signedText(value), value, *layer_);
+        case Heal:
+            target.playAttackAction(notice, kHealAction);
+            return target.playAddHp(signedText(value), value, *layer_);
         case Dodge:
             if (!hits_.gaps.empty()) return target.playGapTimeAvoid(skillId_, notice, value, hits_);
             showWord(target, "04", notice);

@@ -138,7 +138,8 @@ void shakeNode(Node& node, Vec2 touch) {
     const Vec2 pushed = away == Vec2{} ? home : home + away * (kPush / away.length());
     const Action tremble = act::sequence(
         {act::moveTo(kTrembleSeconds, pushed + Vec2{1, 0}), act::moveTo(kTrembleSeconds, pushed - Vec2{1, 0})});
-    node.run(act::sequence({act::moveTo(kPushSeconds, pushed), act::repeat(tremble, 5), act::moveTo(kPushSeconds, home)}));
+    node.run(
+        act::sequence({act::moveTo(kPushSeconds, pushed), act::repeat(tremble, 5), act::moveTo(kPushSeconds, home)}));
 }
 
 std::string loadFile() {

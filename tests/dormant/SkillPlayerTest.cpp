@@ -198,18 +198,17 @@ TEST_F(OlderSkillPlayer, EndsImpossibleActionsAndDropsStaleReports) {
 }
 
 TEST_F(OlderSkillPlayer, ShowsEachKindOfEffect) {
-    const std::tuple<ReplayEffectType, int, Calls, int> cases[] = {
-        {StatusGained, 999, {}, 1},
-        {StatusLost, 10, {"lose 10"}, 1},
-        {Mark, ReplayMark::kBlock, {}, 1},
-        {Mark, ReplayMark::kCritical, {}, 0},
-        {Immune, 0, {}, 1},
-        {Heal, 8, {"action 3", "heals /8"}, 1},
-        {Dodge, 0, {"dodges"}, 1},
-        {ReflectedDamage, 8, {"/8 style 1", "reels 101"}, 0},
-        {PoisonDamage, 8, {"/8 style 2"}, 1},
-        {ReplayEffectType{90000}, 1, {"drop"}, 1},
-        {ReplayEffectType{1000}, 1, {}, 0}};
+    const std::tuple<ReplayEffectType, int, Calls, int> cases[] = {{StatusGained, 999, {}, 1},
+                                                                   {StatusLost, 10, {"lose 10"}, 1},
+                                                                   {Mark, ReplayMark::kBlock, {}, 1},
+                                                                   {Mark, ReplayMark::kCritical, {}, 0},
+                                                                   {Immune, 0, {}, 1},
+                                                                   {Heal, 8, {"action 3", "heals /8"}, 1},
+                                                                   {Dodge, 0, {"dodges"}, 1},
+                                                                   {ReflectedDamage, 8, {"/8 style 1", "reels 101"}, 0},
+                                                                   {PoisonDamage, 8, {"/8 style 2"}, 1},
+                                                                   {ReplayEffectType{90000}, 1, {"drop"}, 1},
+                                                                   {ReplayEffectType{1000}, 1, {}, 0}};
     for (const auto& [type, value, calls, expectedNotices] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
         strike(type, value);

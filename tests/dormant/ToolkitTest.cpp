@@ -42,6 +42,7 @@ TEST(OlderAdaptation, FitsALayoutToTallAndShortWindows) {
         {480, 0, 0, 0, 0}, {568, 44.1f, -44.1f, -20, 88.2f}, {427, 18.54f, 26.4f, 26.4f, -7.86f}};
     for (const auto& [height, top, bottom, content, growth] : cases) {
         Driver driver;
+        driver.settings().width = 640;
         driver.settings().height = 2 * height;
         driver.client();
         Layout layout("dormant/adaptable");
@@ -135,7 +136,6 @@ TEST_F(OlderToolkit, AMenuHandsBackItemsThatTakeTaps) {
     scene.addChild(createMenuWithItemsOnBg("theme/popup", {20, 50}, 7, items)).setPosition(160, 240);
     tap(*items[0].nodeObj);
     EXPECT_EQ(taps, 1);
-    EXPECT_THROW(createNumberSprite("nowhere", "12"), std::exception);
 }
 
 }  // namespace

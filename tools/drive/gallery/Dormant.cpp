@@ -14,7 +14,8 @@ using namespace dormant;
 void openSoldiers(Node& parent) {
     static const auto made = Tables::fromText(
         {{"List_config", "id\tstatus\n10006\t1,2,3,4,1,2,3,4\n"},
-         {"status_config", "id\thp\tatk\tmdef\tpdef\n1\t120\t0\t0\t0\n2\t0\t25\t0\t0\n3\t0\t0\t12\t0\n4\t0\t0\t0\t12\n"}});
+         {"status_config",
+          "id\thp\tatk\tmdef\tpdef\n1\t120\t0\t0\t0\n2\t0\t25\t0\t0\n3\t0\t0\t12\t0\n4\t0\t0\t0\t12\n"}});
     std::vector<SoliderInfo>& soldiers = global().famousSoliderInfo.soliders;
     soldiers.push_back({.tid = 10006, .level = 2});
     for (const ConfigRow& hero : tables()["roles_config"].rows()) soldiers.push_back({.tid = hero.integer("id")});
