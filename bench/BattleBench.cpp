@@ -1,7 +1,8 @@
-// The busiest frame of a twelve-card fight, updated and submitted, against the bare submission of the same quads.
+// The busiest frame of a twelve-card fight, updated and submitted, against a bare SDL loop drawing the same quads.
 // Read as a ratio: the first should cost at most twice the second.
-#include <benchmark/benchmark.h>
+#include <SDL_image.h>
 
+#include "Drawing.h"
 #include "app/StartUp.h"
 #include "base/Files.h"
 #include "drive/Driver.h"
@@ -12,27 +13,35 @@
 namespace vesk {
 namespace {
 
-// Draws with SDL, and can keep what one frame submitted.
+// Draws with SDL, and can keep what one frame submitted as plain SDL textures and vertices.
 class Recorder : public Renderer {
 public:
     struct Batch {
-        const Texture* texture;
-        std::vector<Vertex> vertices;
-        Blend blend;
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        SDL_BlendMode blend;
     };
 
-    explicit Recorder(Renderer& real) : real_(real) {}
+    explicit Recorder(SdlRenderer& real) : real_(real) {}
 
     Size outputSize() const override { return real_.outputSize(); }
     float advance(char32_t character) override { return real_.advance(character); }
-    std::shared_ptr<Texture> loadTexture(const std::string& path) override { return real_.loadTexture(path); }
+    std::shared_ptr<Texture> loadTexture(const std::string& path) override {
+        auto texture = real_.loadTexture(path);
+        plain_[texture.get()] = IMG_LoadTexture(real_.handle(), path.c_str());
+        return texture;
+    }
     std::shared_ptr<Texture> renderText(std::string_view line, int pixelSize, int outline) override {
-        return real_.renderText(line, pixelSize, outline);
+        auto texture = real_.renderText(line, pixelSize, outline);
+        const Surface image = typeface_.render(line, pixelSize, outline);
+        plain_[texture.get()] = SDL_CreateTextureFromSurface(real_.handle(), image.get());
+        return texture;
     }
     void beginFrame() override { real_.beginFrame(); }
     void setClip(const Rect& pixels) override { real_.setClip(pixels); }
     void drawQuads(const Texture* texture, std::span<const Vertex> vertices, Blend blend) override {
-        if (recording) batches.push_back({texture, {vertices.begin(), vertices.end()}, blend});
+        if (recording) record(texture, vertices, blend);
         real_.drawQuads(texture, vertices, blend);
     }
     void present() override { real_.present(); }
@@ -42,7 +51,20 @@ public:
     std::vector<Batch> batches;
 
 private:
-    Renderer& real_;
+    void record(const Texture* texture, std::span<const Vertex> vertices, Blend blend) {
+        Batch batch{plain_[texture], {}, {}, blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND};
+        for (const auto& [position, color, uv] : vertices) {
+            batch.vertices.push_back({{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+        }
+        for (int first = 0; first < std::ssize(vertices); first += 4) {
+            batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        batches.push_back(std::move(batch));
+    }
+
+    SdlRenderer& real_;
+    Typeface typeface_{assetFolder() + "/font.ttf"};
+    std::map<const Texture*, SDL_Texture*> plain_;  // the renderer frees them at its end
 };
 
 // A storm of blades over six cards, held at its second hit.
@@ -64,6 +86,7 @@ public:
         recorder.recording = true;
         client.director.draw();
         recorder.recording = false;
+        finishDrawing(driver.renderer().handle());
     }
 
     Driver driver;  // lends its services
@@ -81,24 +104,27 @@ void battleFrame(benchmark::State& state) {
     for (auto _ : state) {
         fight.client.frame(0);
         fight.client.director.draw();
+        finishDrawing(fight.driver.renderer().handle());
     }
 }
 
-void battleFrameQuadsAlone(benchmark::State& state) {
+void battleFrameOfBareSdl(benchmark::State& state) {
     BusiestFrame fight;
-    SdlRenderer& sdl = fight.driver.renderer();
-    double quads = 0;
-    for (const auto& batch : fight.recorder.batches) quads += static_cast<double>(batch.vertices.size()) / 4;
-    state.counters["quads"] = quads;
+    SDL_Renderer* renderer = fight.driver.renderer().handle();
     for (auto _ : state) {
-        sdl.beginFrame();
-        for (const auto& batch : fight.recorder.batches) sdl.drawQuads(batch.texture, batch.vertices, batch.blend);
-        sdl.present();
+        SDL_RenderClear(renderer);
+        for (const auto& [texture, vertices, indices, blend] : fight.recorder.batches) {
+            texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+        }
+        SDL_RenderPresent(renderer);
+        finishDrawing(renderer);
     }
 }
 
-BENCHMARK(battleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(battleFrameQuadsAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(battleFrame)->Apply(timeAllThreads);
+BENCHMARK(battleFrameOfBareSdl)->Apply(timeAllThreads);
 
 }  // namespace
 }  // namespace vesk

@@ -1,9 +1,8 @@
 // What a frame costs, drawn off screen with real art and the real typeface.
-#include <SDL.h>
 #include <SDL_image.h>
-#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "Drawing.h"
 #include "base/Files.h"
 #include "base/Random.h"
 #include "engine/Assets.h"
@@ -16,14 +15,14 @@
 namespace vesk {
 namespace {
 
-constexpr int kWidth = 640, kHeight = 1136, kPixelsPerPoint = 2;
+constexpr int kPixelsPerPoint = 2;
 constexpr int kSprites = 500, kLabels = 100, kFontSize = 10;
 constexpr double kFrame = 1.0 / 60;
 constexpr const char* kPictures[] = {"90001_head", "90002_head", "90003_head", "90004_head", "ui_3/Icon_HeadBoxBg_03"};
 
 Window openWindow() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    return Window(kWidth, kHeight, assetFolder());
+    return Window(kWindowWidth, kWindowHeight, assetFolder());
 }
 
 struct Stage {
@@ -49,14 +48,7 @@ struct Stage {
     void frame() {
         director.advance(kFrame);
         window.draw(director);
-        finishDrawing();
-    }
-
-    // Reading a pixel back waits for the drawing, which would otherwise go on after the measured time.
-    void finishDrawing() {
-        const SDL_Rect corner{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(window.renderer().handle(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        finishDrawing(window.renderer().handle());
     }
 
     Window window = openWindow();
@@ -86,7 +78,7 @@ void frameOfBareSdl(benchmark::State& state) {
     std::vector<std::pair<SDL_Texture*, SDL_FRect>> quads;
     for (const Node* node : stage.scene().children()) {
         const Rect box = node->worldBox();
-        SDL_FRect place{box.x * kPixelsPerPoint, kHeight - box.top() * kPixelsPerPoint, box.width * kPixelsPerPoint,
+        SDL_FRect place{box.x * kPixelsPerPoint, kWindowHeight - box.top() * kPixelsPerPoint, box.width * kPixelsPerPoint,
                         box.height * kPixelsPerPoint};
         if (const auto* label = dynamic_cast<const Label*>(node)) {
             const Surface line = typeface.render(label->text(), kFontSize * kPixelsPerPoint, 0);
@@ -101,7 +93,7 @@ void frameOfBareSdl(benchmark::State& state) {
         SDL_RenderClear(renderer);
         for (const auto& [texture, place] : quads) SDL_RenderCopyF(renderer, texture, nullptr, &place);
         SDL_RenderPresent(renderer);
-        stage.finishDrawing();
+        finishDrawing(renderer);
     }
 }
 
@@ -144,10 +136,10 @@ void scrollTable(benchmark::State& state) {
     }
 }
 
-BENCHMARK(frameOfEngine)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(frameOfBareSdl)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(frameWhileMinimised)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(scrollTable)->Arg(100)->Arg(10'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameOfEngine)->Apply(timeAllThreads);
+BENCHMARK(frameOfBareSdl)->Apply(timeAllThreads);
+BENCHMARK(frameWhileMinimised)->Apply(timeAllThreads);
+BENCHMARK(scrollTable)->Arg(100)->Arg(10'000)->Apply(timeAllThreads);
 
 }  // namespace
 }  // namespace vesk

@@ -1,7 +1,5 @@
 // A frame of the hero screen while its list scrolls, by the number of heroes owned.
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-
+#include "Drawing.h"
 #include "drive/Driver.h"
 #include "engine/ScrollView.h"
 #include "frame/Client.h"
@@ -35,17 +33,13 @@ void scrollHeroList(benchmark::State& state) {
         list.setOffset(list.offset() + step);
         driver.frames(1);
         driver.director().draw();
-
-        // Reading a pixel back waits for the drawing.
-        const SDL_Rect corner{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(driver.renderer().handle(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        finishDrawing(driver.renderer().handle());
     };
     for (int frame = 0; frame < kWarmUpFrames; ++frame) scrollOneFrame();
     for (auto _ : state) scrollOneFrame();
 }
 
-BENCHMARK(scrollHeroList)->Arg(100)->Arg(5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(scrollHeroList)->Arg(100)->Arg(5000)->Apply(timeAllThreads);
 
 }  // namespace
 }  // namespace vesk

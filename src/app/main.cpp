@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "data/Tables.h"
 #include "frame/Client.h"
@@ -39,9 +40,16 @@ void play(Settings settings) {
     lendDialogs(channel);
     startUp(client);
 
-    for (double seconds = 0; window.pump(client.director) && !client.isQuitting(); seconds = window.awaitNextFrame()) {
+    const auto runFrame = [&](double seconds) {
         client.frame(seconds);
         window.draw(client.director);
+    };
+    runFrame(0);
+    log::info("first frame drawn");  // tools/benchmark times the launch by this line
+    while (!client.isQuitting()) {
+        const double seconds = window.awaitNextFrame();
+        if (!window.pump(client.director)) break;
+        runFrame(seconds);
     }
 }
 

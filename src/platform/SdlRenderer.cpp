@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,17 +16,18 @@ namespace {
 static_assert(sizeof(Color) == sizeof(SDL_Color), "colours are handed to SDL as they are");
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kSmallestBackdrop = 640;  // pixels, either way
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(std::shared_ptr<SDL_Renderer> owner, SDL_Texture* handle, Size size, bool premultiplied)
-        : handle(handle), premultiplied(premultiplied), owner_(std::move(owner)), size_(size) {}
+    SdlTexture(std::shared_ptr<SDL_Renderer> owner, SDL_Texture* handle, Size size, SdlRenderer::Alpha alpha)
+        : handle(handle), alpha(alpha), owner_(std::move(owner)), size_(size) {}
     ~SdlTexture() override { SDL_DestroyTexture(handle); }
 
     Size pixelSize() const override { return size_; }
 
     SDL_Texture* const handle;
-    const bool premultiplied;
+    const SdlRenderer::Alpha alpha;
 
 private:
     std::shared_ptr<SDL_Renderer> owner_;
@@ -69,6 +71,13 @@ void addMipmaps(SDL_Texture* texture) {
     SDL_GL_UnbindTexture(texture);
 }
 
+// Left to itself malloc moves ever larger blocks into the heap, where the pictures that come and go leave holes that
+// are never given back to the system.
+void keepPicturesOutOfTheHeap() {
+    constexpr int kLargestHeapBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
+
 SDL_Window* openOffScreenWindow(Size pixels) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -107,6 +116,7 @@ SdlRenderer::SdlRenderer(Size pixels, const std::string& assetFolder)
     : typeface_(assetFolder + "/font.ttf"), offScreenSize_(pixels) {}
 
 void SdlRenderer::attach(SDL_Window* window, bool waitsForDisplay) {
+    keepPicturesOutOfTheHeap();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -134,13 +144,15 @@ Size SdlRenderer::outputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::shared_ptr<Texture> SdlRenderer::upload(SDL_Surface& surface, bool premultiplied) {
+std::shared_ptr<Texture> SdlRenderer::upload(SDL_Surface& surface, Alpha alpha) {
     SDL_Texture* texture = SDL_CreateTexture(handle(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch);
-    if (premultiplied) addMipmaps(texture);
+    // A backdrop is never shrunk far, and mipmaps would make the largest quad of every frame dearer.
+    const bool isBackdrop = alpha == Alpha::None && std::min(surface.w, surface.h) >= kSmallestBackdrop;
+    if (openGl_ && alpha != Alpha::Straight && !isBackdrop) addMipmaps(texture);
     const Size size{static_cast<float>(surface.w), static_cast<float>(surface.h)};
-    return std::make_shared<SdlTexture>(renderer_, texture, size, premultiplied);
+    return std::make_shared<SdlTexture>(renderer_, texture, size, alpha);
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
@@ -149,18 +161,19 @@ std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     if (!file) return nullptr;
     const Surface image(SDL_ConvertSurfaceFormat(file.get(), kPixelFormat, 0), SDL_FreeSurface);
     if (!image) return nullptr;
+    if (!file->format->Amask && !file->format->palette && !SDL_HasColorKey(file.get())) return upload(*image, Alpha::None);
+    if (!openGl_) return upload(*image, Alpha::Straight);
+
     // Filtering would otherwise mix the black of clear texels into every edge. Only OpenGL can blend the result.
-    if (openGl_) {
-        SDL_PremultiplyAlpha(image->w, image->h, kPixelFormat, image->pixels, image->pitch, kPixelFormat, image->pixels,
+    SDL_PremultiplyAlpha(image->w, image->h, kPixelFormat, image->pixels, image->pitch, kPixelFormat, image->pixels,
                              image->pitch);
-    }
-    return upload(*image, openGl_);
+    return upload(*image, Alpha::Premultiplied);
 }
 
 std::shared_ptr<Texture> SdlRenderer::renderText(std::string_view line, int pixelSize, int outline) {
     ++counts_.linesRasterised;
     const Surface image = typeface_.render(line, pixelSize, outline);
-    return image ? upload(*image, false) : nullptr;
+    return image ? upload(*image, Alpha::Straight) : nullptr;
 }
 
 void SdlRenderer::beginFrame() {
@@ -186,12 +199,14 @@ void SdlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vert
     }
 
     const auto* picture = static_cast<const SdlTexture*>(texture);
-    const bool premultiplied = picture && picture->premultiplied;
+    const bool premultiplied = picture && picture->alpha == Alpha::Premultiplied;
     colors_.clear();
     for (const Vertex& vertex : vertices) colors_.push_back(premultiplied ? premultiply(vertex.color) : vertex.color);
 
     if (picture) {
-        SDL_SetTextureBlendMode(picture->handle, blendMode(blend, premultiplied));
+        const bool covers = picture->alpha == Alpha::None && blend == Blend::Normal &&
+                            std::ranges::all_of(colors_, [](Color color) { return color.a == SDL_ALPHA_OPAQUE; });
+        SDL_SetTextureBlendMode(picture->handle, covers ? SDL_BLENDMODE_NONE : blendMode(blend, premultiplied));
     } else {
         SDL_SetRenderDrawBlendMode(handle(), blendMode(blend, false));
     }

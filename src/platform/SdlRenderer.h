@@ -35,9 +35,12 @@ public:
 
     SDL_Renderer* handle();
 
+    // How a texture holds its transparency.
+    enum class Alpha { None, Straight, Premultiplied };
+
 private:
     void attach(SDL_Window* window, bool waitsForDisplay);
-    std::shared_ptr<Texture> upload(SDL_Surface& surface, bool premultiplied);
+    std::shared_ptr<Texture> upload(SDL_Surface& surface, Alpha alpha);
 
     Typeface typeface_;
     Size offScreenSize_;
