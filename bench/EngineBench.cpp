@@ -78,8 +78,8 @@ void frameOfBareSdl(benchmark::State& state) {
     std::vector<std::pair<SDL_Texture*, SDL_FRect>> quads;
     for (const Node* node : stage.scene().children()) {
         const Rect box = node->worldBox();
-        SDL_FRect place{box.x * kPixelsPerPoint, kWindowHeight - box.top() * kPixelsPerPoint, box.width * kPixelsPerPoint,
-                        box.height * kPixelsPerPoint};
+        SDL_FRect place{box.x * kPixelsPerPoint, kWindowHeight - box.top() * kPixelsPerPoint,
+                        box.width * kPixelsPerPoint, box.height * kPixelsPerPoint};
         if (const auto* label = dynamic_cast<const Label*>(node)) {
             const Surface line = typeface.render(label->text(), kFontSize * kPixelsPerPoint, 0);
             place.h = static_cast<float>(line->h);

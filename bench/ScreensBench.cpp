@@ -11,10 +11,10 @@
 #include "base/TemporaryFolder.h"
 #include "drive/Driver.h"
 #include "drive/ScriptedTransport.h"
-#include "frame/Hooks.h"
-#include "platform/SdlRenderer.h"
 #include "frame/Client.h"
+#include "frame/Hooks.h"
 #include "model/Lists.h"
+#include "platform/SdlRenderer.h"
 #include "screens/bag/Bag.h"
 
 namespace vesk {
@@ -64,8 +64,12 @@ private:
         state.selectWorldId = 1;
         state.sellType = sellKind::kHeroes;
         state.strengthRoleId = state.rankRoleId = state.playerTeamInfo.getBuddyAt(0).getId();
-        state.selectedEquipId = lists::firstWhere(state.playerEquipInfo.getAllEquips(), std::mem_fn(&Equip::isCanRefine)).value().getId();
-        state.selectedTreasuresId = lists::firstWhere(state.playerTreasuresInfo.getAllTreasures(), std::mem_fn(&Treasure::isRankable)).value().getId();
+        state.selectedEquipId =
+            lists::firstWhere(state.playerEquipInfo.getAllEquips(), std::mem_fn(&Equip::isCanRefine)).value().getId();
+        state.selectedTreasuresId =
+            lists::firstWhere(state.playerTreasuresInfo.getAllTreasures(), std::mem_fn(&Treasure::isRankable))
+                .value()
+                .getId();
     }
 };
 

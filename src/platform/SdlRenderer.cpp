@@ -161,12 +161,13 @@ std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     if (!file) return nullptr;
     const Surface image(SDL_ConvertSurfaceFormat(file.get(), kPixelFormat, 0), SDL_FreeSurface);
     if (!image) return nullptr;
-    if (!file->format->Amask && !file->format->palette && !SDL_HasColorKey(file.get())) return upload(*image, Alpha::None);
+    if (!file->format->Amask && !file->format->palette && !SDL_HasColorKey(file.get()))
+        return upload(*image, Alpha::None);
     if (!openGl_) return upload(*image, Alpha::Straight);
 
     // Filtering would otherwise mix the black of clear texels into every edge. Only OpenGL can blend the result.
     SDL_PremultiplyAlpha(image->w, image->h, kPixelFormat, image->pixels, image->pitch, kPixelFormat, image->pixels,
-                             image->pitch);
+                         image->pitch);
     return upload(*image, Alpha::Premultiplied);
 }
 
