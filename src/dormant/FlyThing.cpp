@@ -20,7 +20,7 @@ void FlyThing::update() {
     const Vec2 place = flything_->position() + step;
     const bool arrived = hasReached(speed_.xValue, place.x, target_.x) && hasReached(speed_.yValue, place.y, target_.y);
     flything_->setPosition(arrived ? target_ : place);
-    if (arrived && call_) call_(*this);
+    if (arrived && call_) call_(*this, args_);
 }
 
 }  // namespace vesk::dormant

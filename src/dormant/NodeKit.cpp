@@ -198,8 +198,8 @@ std::unique_ptr<Node> createNodesOnHorizontalLine(const std::vector<RowEntry>& e
             default: return nullptr;
         }
         pen = Vec2{entry.x.value_or(pen.x), entry.y.value_or(pen.y)} + info.offset();
-        node->setAnchor(anchor::kBottomLeft).setPosition(pen).setScale(entry.scale);
-        node->setColor(info.color.value_or(kWhite)).setTag(info.tag);
+        node->setAnchor(anchor::kBottomLeft).setPosition(pen).setScale(entry.scale).setTag(info.tag);
+        if (entry.kind == NodeKind::Sprite) node->setColor(info.color.value_or(kWhite));
         pen.x += node->size().width;
         if (first) {
             first->addChild(std::move(node));

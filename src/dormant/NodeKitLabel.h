@@ -15,8 +15,9 @@ struct LabelInfo {
     std::optional<float> fontsize;
     std::optional<Color> color;
     std::optional<float> hOffset, vOffset;
-    std::optional<float> strokeSize;  // these two only for outlined labels
+    std::optional<float> strokeSize;  // these four only for outlined labels
     std::optional<Color> strokeColor;
+    std::optional<Color> sourceColor, targetColor;  // with both, the letters shade from top to bottom
     int tag = Node::kNoTag;
 
     Vec2 offset() const { return {hOffset.value_or(0), vOffset.value_or(0)}; }
@@ -36,11 +37,13 @@ struct MultiLineInfo {
     float fontsize = 22 * kArtScale;
     Color color{120, 37, 0};
     vesk::Align alignment = vesk::Align::Left;
-    Vec2 anchorPoint = anchor::kTopLeft;
+    std::optional<Vec2> anchorPoint;
     float width = 320 * kArtScale, height = 0;  // a height of 0 is as high as needed
     Vec2 position;
 };
-// One line, unless that would be wider than `width`.
+// One line, unless that would be wider than `width`. Anchored at its top left unless told otherwise.
 std::unique_ptr<Label> createMultiLineLabel(const MultiLineInfo& info);
+// Always a box `width` wide and as high as its lines, anchored at the middle of its left edge unless told otherwise.
+std::unique_ptr<Label> createMultiLineLabels(const MultiLineInfo& info);
 
 }  // namespace vesk::dormant

@@ -190,14 +190,14 @@ void SkillPlayer::launch(int move, bool comesBack) {
 
     mVector direction{0, end.y - from.y};
     direction.setLength(1);
-    const auto landed = [this](FlyThing& projectile) { land(projectile); };
+    const auto landed = [this](FlyThing& projectile, const std::any&) { land(projectile); };
     if (!comesBack) {
         addProjectile(direction, end, landed);
         return;
     }
     const auto wayBack = addProjectile(direction.negateNew(), from, landed);
     wayBack->setPause(true);
-    addProjectile(direction, end, [this, wayBack, &effect](FlyThing& outward) {
+    addProjectile(direction, end, [this, wayBack, &effect](FlyThing& outward, const std::any&) {
         outward.setIsRemove(true);
         wayBack->setPause(false);
         effect.setRotation(effect.rotation() - 180);

@@ -133,13 +133,14 @@ void ShakeSmall(Node& target, int strengthX, int strengthY, double seconds) {
 
 void shakeNode(Node& node, Vec2 touch) {
     constexpr float kPush = 50;
-    constexpr double kPushSeconds = 0.05, kTrembleSeconds = 0.01;
+    constexpr double kPushSeconds = 0.05, kHoldSeconds = 0.1, kTickSeconds = 0.01;
+    constexpr int kTrembles = 5;
     const Vec2 home = node.position(), away = home - touch;
     const Vec2 pushed = away == Vec2{} ? home : home + away * (kPush / away.length());
-    const Action tremble = act::sequence(
-        {act::moveTo(kTrembleSeconds, pushed + Vec2{1, 0}), act::moveTo(kTrembleSeconds, pushed - Vec2{1, 0})});
+    const auto tick = [&](float sideways) { return act::moveTo(kTickSeconds, home + Vec2{sideways, 0}); };
     node.run(
-        act::sequence({act::moveTo(kPushSeconds, pushed), act::repeat(tremble, 5), act::moveTo(kPushSeconds, home)}));
+        act::sequence({act::moveTo(kPushSeconds, pushed), act::delay(kHoldSeconds), act::moveTo(kPushSeconds, home),
+                       act::repeat(act::sequence({tick(1), tick(0), tick(-1), tick(0)}), kTrembles)}));
 }
 
 std::string loadFile() {
@@ -150,14 +151,6 @@ std::unique_ptr<Node> getSmallFriendHeadIcon() {
     auto icon = std::make_unique<Node>();
     icon->add<Sprite>("icon_role_02");
     return icon;
-}
-
-void handSound() {
-    if (!musicManager().getSoundOpen()) client().services.audio.stopEffects();
-}
-
-void handMusic() {
-    musicManager().setMusicStatus(musicManager().getMusicOpen());
 }
 
 void createStrokeLabel(const Label& label, int tag) {

@@ -34,17 +34,13 @@ void popup(Node& parent, const std::string& text);
 
 // One move by up to the strengths, and then back. A new one first puts the node of the old one back.
 void ShakeSmall(Node& target, int strengthX, int strengthY, double seconds);
-// Pushes the node away from a touch in its parent's coordinates, and lets it tremble.
+// Pushes the node away from a touch in its parent's coordinates, brings it back and lets it tremble there.
 void shakeNode(Node& node, Vec2 touch);
 
 // The test file of the writable folder; "" when it cannot be read.
 std::string loadFile();
 
 std::unique_ptr<Node> getSmallFriendHeadIcon();
-
-// These bring the audio device in line with the player's switches. It cannot pause, so off is stopped.
-void handSound();
-void handMusic();
 
 // Dressing a button's three states. Each call replaces what the last one hung there.
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "base/Log.h"
 
@@ -20,6 +21,16 @@ constexpr int kAnyChannel = -1, kForever = -1;
 struct SdlAudio::Device {
     std::map<std::string, Mix_Chunk*> effects;  // null for a file that could not be decoded
     Mix_Music* music = nullptr;
+
+    std::vector<int> channelsOf(const std::string& path) const {
+        std::vector<int> channels;
+        const auto effect = effects.find(path);
+        if (effect == effects.end()) return channels;
+        for (int channel = 0; channel < kEffectsAtOnce; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect->second) channels.push_back(channel);
+        }
+        return channels;
+    }
 };
 
 SdlAudio::SdlAudio() {
@@ -72,6 +83,28 @@ void SdlAudio::stopMusic() {
 
 void SdlAudio::setMusicVolume(float volume) {
     if (device_) Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+void SdlAudio::pauseEffects() {
+    if (device_) Mix_Pause(kAnyChannel);
+}
+
+void SdlAudio::resumeEffects() {
+    if (device_) Mix_Resume(kAnyChannel);
+}
+
+void SdlAudio::resumeEffect(const std::string& path) {
+    if (!device_) return;
+    for (const int channel : device_->channelsOf(path)) Mix_Resume(channel);
+}
+
+void SdlAudio::stopEffect(const std::string& path) {
+    if (!device_) return;
+    for (const int channel : device_->channelsOf(path)) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::pauseMusic() {
+    if (device_) Mix_PauseMusic();
 }
 
 }  // namespace vesk

@@ -1,9 +1,11 @@
 #include "dormant/Screens.h"
 
 #include "data/Tables.h"
+#include "dormant/LineupEdits.h"
 #include "engine/EditBox.h"
 #include "net/Services.h"
 #include "sandbox/World.h"
+#include "screens/camp/LineupRules.h"
 #include "support/Scenario.h"
 
 namespace vesk::dormant {
@@ -111,6 +113,30 @@ TEST_F(DormantScreens, TheViewerSurvivesEmptyAndLateReplies) {
     host.removeFromParent();
     wait(0.5);
     EXPECT_EQ(global().playerInfo.name, ownName);
+}
+
+TEST_F(DormantScreens, TheViewersEditsChangeTheOwnLineup) {
+    logIn();
+    const auto weapon = [] { return lineup::wornId(global(), 0, WearSlot::Weapon); };
+    int changes = 0;
+    const Callback count = [&] { ++changes; };
+    autoEquip(runningScene(), 0, {});
+    wait(0.5);
+    const InstanceId best = weapon();
+    ASSERT_NE(best, kNoId);
+
+    requestToEquip(runningScene(), 0, WearSlot::Weapon, kNoId, count);
+    wait(0.5);
+    EXPECT_EQ(weapon(), kNoId);
+    requestToEquip(runningScene(), 0, WearSlot::Weapon, best, count);
+    wait(0.5);
+    EXPECT_EQ(weapon(), best);
+    EXPECT_EQ(changes, 2);
+
+    transport().answerData(endpoint::updateBuddy, Json::object());
+    equipBuddies(runningScene(), 1, 42, count);
+    wait(0.5);
+    EXPECT_EQ(sent(endpoint::updateBuddy), "position=1&id=42&key=23002");
 }
 
 TEST_F(DormantScreens, TheSoldierScreensShowPropertiesAndSchools) {

@@ -267,7 +267,8 @@ TEST_F(OlderSkillPlayer, AProjectileSpeedsUpAndLandsExactly) {
     flight.setSpeed({0, 1});
     flight.setAddSpeed(3);
     flight.setTargetPoint({0, 20});
-    flight.setArriveCall([&](FlyThing&) { ++arrivals; });
+    flight.setArgs(1);
+    flight.setArriveCall([&](FlyThing&, const std::any& args) { arrivals += std::any_cast<int>(args); });
     for (const auto& [paused, y] : {std::pair{false, 6.f}, {true, 6.f}, {false, 16.5f}, {false, 20.f}, {false, 20.f}}) {
         flight.setPause(paused);
         flight.update();

@@ -4,8 +4,10 @@
 
 #include "dormant/HtmlLabel.h"
 #include "dormant/NodeKit.h"
+#include "dormant/SoundControl.h"
 #include "dormant/mVector.h"
 #include "support/Scenario.h"
+#include "ui/MusicManager.h"
 
 namespace vesk::dormant {
 namespace {
@@ -75,6 +77,8 @@ TEST_F(OlderToolkit, DialogsCloseAndShakesEndWhereTheyBegan) {
     wait(0.1);
     EXPECT_NEAR(pushed.position().x, 90, 1);
     ShakeSmall(small, 30, 30, 0.3);
+    wait(0.15);
+    EXPECT_NEAR(pushed.position().x, home.x, 1);  // trembling
     wait(0.5);
     EXPECT_EQ(small.position(), home);
     EXPECT_EQ(pushed.position(), home);
@@ -126,6 +130,36 @@ TEST_F(OlderToolkit, LabelsAndNodesLineUp) {
 
     EXPECT_LT(createMultiLineLabel({.text = "短", .width = 30})->size().width, 30);
     EXPECT_EQ(createMultiLineLabel({.text = "很长很长的一句话", .width = 30})->size().width, 30);
+    EXPECT_EQ(createMultiLineLabels({.text = "短", .width = 30})->boxInParent().centre(), (Vec2{15, 0}));
+}
+
+struct NotingAudio : PausableAudio {
+    std::string calls;
+
+    void playEffect(const std::string&, bool) override {}
+    void stopEffects() override {}
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic() override {}
+    void setMusicVolume(float) override {}
+    void pauseEffects() override { calls += "pause all;"; }
+    void resumeEffects() override { calls += "resume all;"; }
+    void resumeEffect(const std::string&) override { calls += "resume;"; }
+    void stopEffect(const std::string&) override { calls += "stop;"; }
+    void pauseMusic() override { calls += "pause music;"; }
+};
+
+TEST_F(OlderToolkit, SoundsResumeOnlyWhileTheirSwitchIsOn) {
+    stage();
+    for (const bool isOn : {false, true}) {
+        NotingAudio audio;
+        musicManager().setSoundStatus(isOn);
+        musicManager().setMusicStatus(isOn);
+        handSound(audio);
+        resumeSound(audio, sound::kButton);
+        stopSound(audio, sound::kButton);
+        handMusic(audio);
+        EXPECT_EQ(audio.calls, isOn ? "resume all;resume;stop;" : "pause all;stop;pause music;");
+    }
 }
 
 TEST_F(OlderToolkit, AMenuHandsBackItemsThatTakeTaps) {

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include "base/Error.h"
@@ -162,6 +163,26 @@ TEST(Audio, WithoutADeviceOrAFileItStaysSilent) {
             audio.playMusic(path, true);
         }
     }
+}
+
+TEST(Audio, PausesEverythingAndReachesSingleEffects) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SdlAudio audio;
+    const std::string tap = assetFolder() + "/sound/button_01.ogg", close = assetFolder() + "/sound/guanbi.ogg";
+    for (const std::string& path : {tap, tap, close}) audio.playEffect(path, true);
+    audio.pauseEffects();
+    audio.resumeEffect(close);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    audio.resumeEffects();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    audio.stopEffect(tap);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    audio.playMusic(tap, true);
+    audio.pauseMusic();
+    EXPECT_TRUE(Mix_PausedMusic());
+    audio.playMusic(tap, true);
+    EXPECT_FALSE(Mix_PausedMusic());
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "dormant/LineupEdits.h"
+
+#include "screens/camp/LineupRules.h"
+#include "ui/Screen.h"
+
+namespace vesk::dormant {
+namespace {
+
+constexpr HandleKey kChangeOutfit{23002};
+
+void change(Node& owner, std::string_view path, const Query& query, Callback changed) {
+    request(owner, path, query, kChangeOutfit, [changed = std::move(changed)](const ReplyEnvelope& reply) {
+        setGlobalData(reply.data);
+        if (changed) changed();
+    });
+}
+
+}  // namespace
+
+void requestToEquip(Node& owner, int position, WearSlot slot, InstanceId id, Callback changed) {
+    Query query{{"position", position}, {"index", static_cast<int>(slot)}};
+    if (id == kNoId) return change(owner, endpoint::updatePositionEquipmentOff, query, std::move(changed));
+    query.add("id", id);
+    change(owner, endpoint::updatePositionEquipment, query, std::move(changed));
+}
+
+void equipBuddies(Node& owner, int slot, InstanceId hero, Callback changed) {
+    change(owner, endpoint::updateBuddy, {{"position", slot}, {"id", hero}}, std::move(changed));
+}
+
+void autoEquip(Node& owner, int position, Callback changed) {
+    const std::vector<lineup::WearChange> changes = lineup::autoEquipChanges(global(), position);
+    Query query{{"position", position}};
+    for (const lineup::WearChange& piece : changes) query.add("indexs", static_cast<int>(piece.slot));
+    for (const lineup::WearChange& piece : changes) query.add("ids", piece.id);
+    if (!changes.empty()) change(owner, endpoint::updatePositionEquipmentAuto, query, std::move(changed));
+}
+
+}  // namespace vesk::dormant
