@@ -46,6 +46,7 @@ std::vector<Id> spareObjects(const Player& player, Tid tid) {
     std::ranges::sort(spares);
 
     std::vector<Id> ids;
+    ids.reserve(spares.size());
     for (const auto& [rank, level, id] : spares) ids.push_back(id);
     return ids;
 }

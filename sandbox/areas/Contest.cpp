@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/Areas.h"
+#include "sandbox/Guilds.h"
 #include "sandbox/Rivals.h"
 
 namespace vesk::sandbox {
@@ -55,12 +56,15 @@ void drawOpponents(World& world, Player& player) {
     record.set("opponents", opponents);
 }
 
-Json contestPlayer(const World& world, Id id) {
+Json contestPlayer(World& world, Id id) {
+    Guilds guilds(world);
+    guilds.save();
+    const Guild* guild = guilds.of(id);
     const Player& player = world.view(id);
     return Json::object({{"id", id},
                          {"playerName", player.name},
                          {"level", player.level},
-                         {"guildName", ""},
+                         {"guildName", guild ? guild->name : ""},
                          {"score", scoreOf(world, id)},
                          {"tid", player.leader().tid},
                          {"force", player.forcePoint}});

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/Text.h"
+#include "frame/Client.h"
 
 namespace vesk {
 namespace {
@@ -57,6 +58,8 @@ void addSharedOptions(CLI::App& app, Settings& settings) {
     app.add_option("--user", settings.user, "The user that the channel logs in; the sandbox knows \"veteran\"")
         ->type_name("NAME")
         ->check(notBlank);
+    app.add_option("--guild-password", settings.guildPassword, "The password that the server gives a new guild")
+        ->type_name("TEXT");
 }
 
 std::optional<int> parse(CLI::App& app, int argc, const char* const* argv) {
@@ -107,6 +110,12 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, DriveSetti
     monkey->add_flag("--faults", settings.faults, "Also delay, drop, blank and garble replies");
     monkey->callback([&settings] { settings.mode = DriveSettings::Mode::Monkey; });
     return parse(app, argc, argv);
+}
+
+ClientSettings Settings::forClient() const {
+    ClientSettings settings{accountService, home, accountMode};
+    if (guildPassword) settings.defaultGuildPassword = *guildPassword;
+    return settings;
 }
 
 std::string defaultHome() {

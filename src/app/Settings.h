@@ -7,6 +7,8 @@
 
 namespace vesk {
 
+struct ClientSettings;
+
 struct Settings {
     static constexpr const char* kDefaultAccountService = "http://127.0.0.1:5080";
 
@@ -16,6 +18,9 @@ struct Settings {
     bool accountMode = false;
     std::string channel = "default";  // these two are what the desktop channel reports
     std::string user = "player";
+    std::optional<std::string> guildPassword;
+
+    ClientSettings forClient() const;
 };
 
 // What only vesk-drive takes.

@@ -34,7 +34,7 @@ void play(Settings settings) {
     DesktopChannel channel(
         {settings.channel, settings.user, settings.accountService, settings.home, *tables, http, preferences});
 
-    Client client({settings.accountService, settings.home, settings.accountMode},
+    Client client(settings.forClient(),
                   {clock, random, window.renderer(), audio, &window, http, preferences, keyring, channel, channel},
                   tables, assets);
     lendDialogs(channel);

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -55,6 +57,24 @@ TEST(Preferences, AFlushThatFailsIsMadeUpForByTheNext) {
     std::filesystem::remove(home);
     preferences.flush();
     EXPECT_EQ(PreferencesFile(home).get("username"), "kept");
+}
+
+// The sandbox saves through the same routine.
+TEST(Preferences, AKillInTheMiddleOfAFlushLosesNothingSavedBefore) {
+    const TemporaryFolder home;
+    PreferencesFile preferences(home.path());
+    preferences.set("username", "kept");
+    preferences.flush();
+
+    const auto flushUntilKilled = [&preferences] {
+        const rlimit noCore{0, 0}, halfTheFile{5000, 5000};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &halfTheFile);
+        preferences.set("long", std::string(10000, 'x'));
+        preferences.flush();
+    };
+    EXPECT_EXIT(flushUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(PreferencesFile(home.path()).get("username"), "kept");
 }
 
 // Runs the current test again in a process with a bus and a home of its own, after a shell command. True in there.

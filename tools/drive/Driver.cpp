@@ -132,7 +132,9 @@ Client& Driver::client() {
     }
     const Services services{clock(),     p.random,      renderer(),    p.audio,   nullptr,
                             transport(), preferences(), credentials(), channel(), channel()};
-    p.client.emplace(ClientSettings{p.accountService(), p.settings.home, p.settings.accountMode}, services, p.tables,
+    ClientSettings clientSettings = p.settings.forClient();
+    clientSettings.accountService = p.accountService();
+    p.client.emplace(clientSettings, services, p.tables,
                      assetFolder());
     p.client->onError = [&p](const std::string& message) { p.errors.push_back(message); };
     lendDialogs(channel());
