@@ -1,6 +1,7 @@
 // What nodes draw on: turns quads in design points into batches of pixels for the renderer.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -45,7 +46,7 @@ private:
 };
 
 inline Color faded(Color color, float opacity) {
-    color.a = static_cast<std::uint8_t>(color.a * opacity + 0.5f);
+    color.a = static_cast<std::uint8_t>(std::lround(color.a * opacity));
     return color;
 }
 

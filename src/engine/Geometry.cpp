@@ -26,7 +26,7 @@ Transform Transform::inverse() const {
 
 Color mix(Color from, Color to, float t) {
     const auto channel = [t](float a, float b) {
-        return static_cast<std::uint8_t>(std::clamp(mix(a, b, t), 0.f, 255.f) + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(mix(a, b, t), 0.f, 255.f)));
     };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }

@@ -45,6 +45,7 @@ std::vector<KeyFrame> readKeys(std::string_view text) {
 template <class Target, class Parse, class Apply>
 Track makeTrack(Target& target, std::vector<KeyFrame> keys, Parse parse, Apply apply) {
     std::vector<decltype(parse(""))> values;
+    values.reserve(keys.size());
     for (const KeyFrame& key : keys) values.push_back(parse(key.value));
     return [node = Handle<Target>(target), keys = std::move(keys), values = std::move(values), apply](double time) {
         if (!node) return;

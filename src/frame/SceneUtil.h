@@ -17,7 +17,7 @@ inline constexpr std::string_view kHome = "mainMenuScene";
 inline constexpr std::string_view kSettings = "SettingScene";
 inline constexpr std::string_view kStargazing = "ConstellationScene";
 inline constexpr std::string_view kCampaignBattle = "battleScene";
-inline constexpr std::string_view kReplayBattle = "";
+inline constexpr std::string_view kReplayBattle;  // it has no name
 inline constexpr std::string_view kWorldList = "mapSelectScene";
 inline constexpr std::string_view kWorldMap = "mapDetailScene";
 inline constexpr std::string_view kTower = "TowerScene";

@@ -20,7 +20,7 @@ struct HandleKey {
 
     constexpr int sceneIndex() const { return value / kHandlersPerScene; }
     constexpr int handlerIndex() const { return value % kHandlersPerScene; }
-    constexpr auto operator<=>(const HandleKey&) const = default;
+    constexpr auto operator<=>(const HandleKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // Values of `ReplyEnvelope::action`, besides result codes.

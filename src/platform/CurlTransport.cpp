@@ -25,6 +25,9 @@ struct CurlTransport::Transfer {
     std::unique_ptr<CURL, void (*)(CURL*)> easy{curl_easy_init(), curl_easy_cleanup};
     HttpResponse response = {};
 
+    Transfer(std::function<void(const HttpResponse&)> whenDone, std::size_t limit)
+        : done(std::move(whenDone)), mostBytes(limit) {}
+
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         if (transfer.response.body.size() + count > transfer.mostBytes) return 0;  // ends the transfer

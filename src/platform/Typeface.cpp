@@ -31,6 +31,7 @@ void strengthen(SDL_Surface& line) {
 struct Typeface::Font {
     TTF_Font* handle;
 
+    explicit Font(TTF_Font* opened) : handle(opened) {}
     ~Font() { TTF_CloseFont(handle); }
 };
 

@@ -69,7 +69,7 @@ void delayDoAction(Node& node, Callback callback, double sixtieths) {
 
 std::string screenShot() {
     constexpr float kHalfSize = 0.5f;
-    const std::string path = client().settings.home + "/screenshot.JPG";
+    std::string path = client().settings.home + "/screenshot.JPG";
     director().saveImage(path, kHalfSize);
     return path;
 }

@@ -134,8 +134,7 @@ Client& Driver::client() {
                             transport(), preferences(), credentials(), channel(), channel()};
     ClientSettings clientSettings = p.settings.forClient();
     clientSettings.accountService = p.accountService();
-    p.client.emplace(clientSettings, services, p.tables,
-                     assetFolder());
+    p.client.emplace(clientSettings, services, p.tables, assetFolder());
     p.client->onError = [&p](const std::string& message) { p.errors.push_back(message); };
     lendDialogs(channel());
     startUp(*p.client);

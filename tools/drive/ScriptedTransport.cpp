@@ -116,7 +116,7 @@ void ScriptedTransport::arrive(Exchange& exchange, HttpResponse response) {
 
 void ScriptedTransport::get(const std::string& url, std::function<void(const HttpResponse&)> done) {
     urls_.push_back(url);
-    const auto exchange = std::make_shared<Exchange>(RequestUrl::parse(url), std::move(done));
+    const auto exchange = std::make_shared<Exchange>(Exchange{RequestUrl::parse(url), std::move(done)});
     if (auto scripted = scriptedAnswer(exchange->request)) {
         arrive(*exchange, std::move(*scripted));
     } else if (remote_) {

@@ -36,7 +36,7 @@ void collect(Node& node, const Transform& parentToWorld, const Rect& clip, std::
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0; ++child) collect(**child, toWorld, childClip, nodes);
     if (box.empty() ? clip.contains(box.centre()) : !showing.empty()) {
-        readContent(nodes.emplace_back(&node, "", "", box, (box.empty() ? box : showing).centre(), true));
+        readContent(nodes.emplace_back(SeenNode{&node, "", "", box, (box.empty() ? box : showing).centre(), true}));
     }
     for (; child != children.end(); ++child) collect(**child, toWorld, childClip, nodes);
 }

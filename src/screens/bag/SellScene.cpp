@@ -27,6 +27,7 @@ Ware wareOf(ObjectRow entry, InstanceId id, std::int64_t price, std::int64_t cou
 template <class Object>
 std::vector<Ware> waresOf(const std::vector<Object>& objects, std::string_view talentCaption) {
     std::vector<Ware> wares;
+    wares.reserve(objects.size());
     for (const Object& object : objects) {
         wares.push_back(wareOf({object, talentCaption}, object.getId(), object.getSellMoney()));
     }

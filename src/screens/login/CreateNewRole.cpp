@@ -87,7 +87,7 @@ private:
                 {act::moveTo(kTurnSeconds, slots_[target]), act::scaleTo(kTurnSeconds, target == 0 ? 1 : kBackScale)}));
         }
         after(kTurnSeconds, [this, from] {
-            std::ranges::rotate(cards_, cards_.begin() + from);
+            std::rotate(cards_.begin(), cards_.begin() + from, cards_.end());
             comeToRest();
         });
     }
