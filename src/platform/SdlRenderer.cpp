@@ -76,6 +76,9 @@ void addMipmaps(SDL_Texture* texture) {
 void keepPicturesOutOfTheHeap() {
     constexpr int kLargestHeapBlock = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    // Or the heap's top is given back after every frame and faulted in again for the next.
+    constexpr int kSpareHeap = 2 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, kSpareHeap);
 }
 
 SDL_Window* openOffScreenWindow(Size pixels) {
