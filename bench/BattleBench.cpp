@@ -103,6 +103,7 @@ void battleFrame(benchmark::State& state) {
     BusiestFrame fight;
     for (auto _ : state) {
         fight.client.frame(0);
+        fight.client.director.forgetDrawnFrame();  // a real fight changes all over in every frame
         fight.client.director.draw();
         finishDrawing(fight.driver.renderer().handle());
     }

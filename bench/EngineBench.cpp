@@ -60,7 +60,10 @@ void frameOfEngine(benchmark::State& state) {
     stage.crowd();
     const SdlRenderer::Counts& counts = stage.window.renderer().counts();
     const long before = counts.linesRasterised;
-    for (auto _ : state) stage.frame();
+    for (auto _ : state) {
+        stage.director.forgetDrawnFrame();  // as the bare loop does, it draws every quad of every frame
+        stage.frame();
+    }
     state.counters["linesRasterised"] = static_cast<double>(counts.linesRasterised - before);
 }
 

@@ -1,6 +1,7 @@
 // What the engine needs from the machine. The platform layer implements it with SDL; tests bring their own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,8 +13,14 @@ namespace vesk {
 
 class Texture {
 public:
+    // The serial tells a texture from one that a renderer makes later at the same address.
+    explicit Texture(std::uint64_t serial = 0) : serial_(serial) {}
     virtual ~Texture() = default;
     virtual Size pixelSize() const = 0;
+    std::uint64_t serial() const { return serial_; }
+
+private:
+    std::uint64_t serial_;
 };
 
 // In pixels from the top-left corner of the output; `uv` runs from 0 to 1, also from the top left.
@@ -39,6 +46,15 @@ public:
     virtual std::shared_ptr<Texture> renderText(std::string_view line, int pixelSize, int outline) = 0;
 
     virtual void beginFrame() = 0;  // clears to black, without a clip
+    // Starts a frame drawn into a copy of the output that outlives it, and that `present` shows. With `overLast` it
+    // holds what the last frame drew there, so that only what changed need be drawn again. It is cleared instead, and
+    // the answer is false, without `overLast`, or when there is no such frame: it was drawn another way, or at another
+    // size.
+    virtual bool beginKeptFrame(bool overLast) {
+        (void)overLast;
+        beginFrame();
+        return false;
+    }
     // In whole pixels, with (x, y) the top-left corner.
     virtual void setClip(const Rect& pixels) = 0;
     // Four vertices a quad, in order round it. A null texture draws plain colour.

@@ -17,42 +17,59 @@ Rect Viewport::toPixels(const Rect& box) const {
     return {corner.x, corner.y, std::round(bottomRight.x) - corner.x, std::round(bottomRight.y) - corner.y};
 }
 
-Canvas::Canvas(Renderer& renderer, Size design)
-    : renderer_(renderer), viewport_(design, renderer.outputSize()), clips_{{0, 0, design.width, design.height}} {
-    renderer_.setClip(viewport_.pixels);
+bool DrawnQuad::operator==(const DrawnQuad& other) const {
+    const auto same = [](const Vertex& one, const Vertex& two) {
+        return one.position == two.position && one.color == two.color && one.uv == two.uv;
+    };
+    return texture == other.texture && serial == other.serial && blend == other.blend && clip == other.clip &&
+           std::ranges::equal(corners, other.corners, same);
 }
+
+Rect DrawnQuad::bounds() const {
+    // A pixel whose centre lies outside a quad can still take its colour where the edge is smoothed.
+    constexpr float kMargin = 1;
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const Vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    left = std::floor(left) - kMargin;
+    top = std::floor(top) - kMargin;
+    return clip.intersection({left, top, std::ceil(right) + kMargin - left, std::ceil(bottom) + kMargin - top});
+}
+
+Canvas::Canvas(Size design, Size output, std::vector<DrawnQuad>& quads)
+    : viewport_(design, output),
+      clips_{{0, 0, design.width, design.height}},
+      pixelClip_(viewport_.pixels),
+      quads_(quads) {}
 
 void Canvas::quad(const Texture* texture, const Transform& toWorld, const Rect& box, const Rect& uv, Color color,
                   Blend blend) {
-    if (color.a == 0 || !canShow(toWorld.bounds(box))) return;
-    if (texture != batchTexture_ || blend != batchBlend_) flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
-
+    if (color.a == 0 || pixelClip_.empty() || !canShow(toWorld.bounds(box))) return;
     const auto corner = [&](Vec2 point, Vec2 texel) {
-        batch_.push_back({viewport_.toPixel(toWorld.apply(point)), color, texel});
+        return Vertex{viewport_.toPixel(toWorld.apply(point)), color, texel};
     };
-    corner({box.x, box.top()}, {uv.x, uv.y});
-    corner({box.right(), box.top()}, {uv.x + uv.width, uv.y});
-    corner({box.right(), box.y}, {uv.x + uv.width, uv.y + uv.height});
-    corner({box.x, box.y}, {uv.x, uv.y + uv.height});
+    quads_.push_back(
+        {texture,
+         texture ? texture->serial() : 0,
+         blend,
+         pixelClip_,
+         {corner({box.x, box.top()}, {uv.x, uv.y}), corner({box.right(), box.top()}, {uv.x + uv.width, uv.y}),
+          corner({box.right(), box.y}, {uv.x + uv.width, uv.y + uv.height}),
+          corner({box.x, box.y}, {uv.x, uv.y + uv.height})}});
 }
 
 void Canvas::pushClip(const Rect& worldBox) {
-    flush();
     clips_.push_back(clips_.back().intersection(worldBox));
-    renderer_.setClip(viewport_.toPixels(clips_.back()));
+    pixelClip_ = viewport_.toPixels(clips_.back());
 }
 
 void Canvas::popClip() {
-    flush();
     clips_.pop_back();
-    renderer_.setClip(viewport_.toPixels(clips_.back()));
-}
-
-void Canvas::flush() {
-    if (!batch_.empty()) renderer_.drawQuads(batchTexture_, batch_, batchBlend_);
-    batch_.clear();
+    pixelClip_ = viewport_.toPixels(clips_.back());
 }
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
-// What nodes draw on: turns quads in design points into batches of pixels for the renderer.
+// What nodes draw on: turns quads in design points into a list of quads in pixels, which a `FramePainter` draws.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,29 +21,39 @@ struct Viewport {
     Rect pixels;    // (x, y) is the top-left corner
 };
 
+// One quad as it is to be drawn, in pixels, with the clip that it is drawn in.
+struct DrawnQuad {
+    const Texture* texture;
+    std::uint64_t serial;
+    Blend blend;
+    Rect clip;  // whole pixels, never empty
+    std::array<Vertex, 4> corners;
+
+    bool operator==(const DrawnQuad& other) const;
+    Rect bounds() const;  // of its pixels that can change, in whole pixels
+};
+
 class Canvas {
 public:
     // The whole of a texture; as in every `uv` box, (x, y) is the top-left corner.
     static constexpr Rect kWhole{0, 0, 1, 1};
 
-    Canvas(Renderer& renderer, Size design);
+    // The quads go into `quads`, which should be empty.
+    Canvas(Size design, Size output, std::vector<DrawnQuad>& quads);
 
     void quad(const Texture* texture, const Transform& toWorld, const Rect& box, const Rect& uv, Color color,
               Blend blend = Blend::Normal);
     void pushClip(const Rect& worldBox);
     void popClip();
-    void flush();
 
     const Viewport& viewport() const { return viewport_; }
     bool canShow(const Rect& worldBox) const { return !clips_.back().intersection(worldBox).empty(); }
 
 private:
-    Renderer& renderer_;
     Viewport viewport_;
-    std::vector<Rect> clips_;
-    std::vector<Vertex> batch_;
-    const Texture* batchTexture_ = nullptr;
-    Blend batchBlend_ = Blend::Normal;
+    std::vector<Rect> clips_;  // design points
+    Rect pixelClip_;
+    std::vector<DrawnQuad>& quads_;
 };
 
 inline Color faded(Color color, float opacity) {

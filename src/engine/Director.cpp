@@ -8,6 +8,7 @@
 #include "engine/Assets.h"
 #include "engine/Canvas.h"
 #include "engine/EditBox.h"
+#include "engine/FramePainter.h"
 #include "engine/LayoutLibrary.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
@@ -39,7 +40,8 @@ Director::Director(const Setup& setup)
       layouts_(std::make_unique<LayoutLibrary>(*assets_)),
       scheduler_(std::make_unique<Scheduler>()),
       touches_(std::make_unique<TouchDispatcher>()),
-      effectsRandom_(std::make_unique<Random>()) {
+      effectsRandom_(std::make_unique<Random>()),
+      painter_(std::make_unique<FramePainter>()) {
     makeCurrent();
 }
 
@@ -94,15 +96,18 @@ void Director::advance(double seconds) {
 }
 
 void Director::paint() {
-    renderer_.beginFrame();
-    Canvas canvas(renderer_, designSize_);
+    Canvas canvas(designSize_, renderer_.outputSize(), painter_->nextFrame());
     if (scene_) scene_->visit(canvas, {}, 1);
-    canvas.flush();
+    painter_->paint(renderer_, canvas.viewport().pixels);
 }
 
 void Director::draw() {
     paint();
     renderer_.present();
+}
+
+void Director::forgetDrawnFrame() {
+    painter_->forget();
 }
 
 void Director::saveImage(const std::string& path, float scale) {

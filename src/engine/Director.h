@@ -8,6 +8,7 @@ namespace vesk {
 
 class Assets;
 class EditBox;
+class FramePainter;
 class LayoutLibrary;
 class Random;
 class Scheduler;
@@ -47,6 +48,8 @@ public:
     // One frame without drawing: the change of scene, then actions and timers, then the end of the removed nodes.
     void advance(double seconds);
     void draw();  // and present
+    // The next frame is drawn whole, as when everything in it has changed.
+    void forgetDrawnFrame();
     void saveImage(const std::string& path, float scale = 1);
 
     EditBox* focusedEditBox() const;
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<TouchDispatcher> touches_;
     std::unique_ptr<Random> effectsRandom_;
+    std::unique_ptr<FramePainter> painter_;
     std::unique_ptr<Node> scene_, nextScene_;
     std::vector<std::unique_ptr<Node>> removed_;
     Handle<EditBox> focused_;

@@ -16,18 +16,22 @@ namespace {
 static_assert(sizeof(Color) == sizeof(SDL_Color), "colours are handed to SDL as they are");
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr int kSmallestBackdrop = 640;  // pixels, either way
+// Art drawn at less than this share of its size gets mipmaps; they make every pixel of it dearer to draw.
+constexpr float kMostShrinkWithoutMipmaps = 0.5f;
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(std::shared_ptr<SDL_Renderer> owner, SDL_Texture* handle, Size size, SdlRenderer::Alpha alpha)
-        : handle(handle), alpha(alpha), owner_(std::move(owner)), size_(size) {}
+    SdlTexture(std::shared_ptr<SDL_Renderer> owner, SDL_Texture* handle, Size size, SdlRenderer::Alpha alpha,
+               std::uint64_t serial)
+        : Texture(serial), handle(handle), alpha(alpha), owner_(std::move(owner)), size_(size) {}
     ~SdlTexture() override { SDL_DestroyTexture(handle); }
 
     Size pixelSize() const override { return size_; }
 
     SDL_Texture* const handle;
     const SdlRenderer::Alpha alpha;
+    // Straight alpha cannot be filtered between sizes without darkening the edges, so text never gets mipmaps.
+    mutable bool mayGetMipmaps = alpha != SdlRenderer::Alpha::Straight;
 
 private:
     std::shared_ptr<SDL_Renderer> owner_;
@@ -57,6 +61,13 @@ Function* glFunction(const char* name) {
 }
 
 // SDL filters between four texels only, which makes art that is drawn at less than half its size sparkle.
+bool isShrunkFar(const SdlTexture& texture, std::span<const Vertex> quad) {
+    const Vec2 edge = quad[1].position - quad[0].position, texels = quad[1].uv - quad[0].uv;
+    const float across = std::abs(texels.x) * texture.pixelSize().width,
+                down = std::abs(texels.y) * texture.pixelSize().height;
+    return edge.length() < kMostShrinkWithoutMipmaps * std::max(across, down);
+}
+
 void addMipmaps(SDL_Texture* texture) {
     constexpr float kSharpeningBias = -0.7f;
     const auto generate = glFunction<void(GLenum)>("glGenerateMipmap");
@@ -151,11 +162,8 @@ std::shared_ptr<Texture> SdlRenderer::upload(SDL_Surface& surface, Alpha alpha) 
     SDL_Texture* texture = SDL_CreateTexture(handle(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch);
-    // A backdrop is never shrunk far, and mipmaps would make the largest quad of every frame dearer.
-    const bool isBackdrop = alpha == Alpha::None && std::min(surface.w, surface.h) >= kSmallestBackdrop;
-    if (openGl_ && alpha != Alpha::Straight && !isBackdrop) addMipmaps(texture);
     const Size size{static_cast<float>(surface.w), static_cast<float>(surface.h)};
-    return std::make_shared<SdlTexture>(renderer_, texture, size, alpha);
+    return std::make_shared<SdlTexture>(renderer_, texture, size, alpha, ++texturesMade_);
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
@@ -181,11 +189,43 @@ std::shared_ptr<Texture> SdlRenderer::renderText(std::string_view line, int pixe
 }
 
 void SdlRenderer::beginFrame() {
+    if (drawingKept_) SDL_SetRenderTarget(handle(), nullptr);
+    drawingKept_ = keptIsWhole_ = false;
     ++counts_.frames;
     clippedAway_ = false;
     SDL_RenderSetClipRect(handle(), nullptr);
     SDL_SetRenderDrawColor(handle(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(handle());
+}
+
+bool SdlRenderer::beginKeptFrame(bool overLast) {
+    SDL_Renderer* const renderer = handle();
+    const Size output = outputSize();
+    int width = 0, height = 0;
+    if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &width, &height);
+    if (!kept_ || output != Size{static_cast<float>(width), static_cast<float>(height)}) {
+        if (drawingKept_) SDL_SetRenderTarget(renderer, nullptr);
+        drawingKept_ = keptIsWhole_ = false;
+        kept_ = {SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, static_cast<int>(output.width),
+                                   static_cast<int>(output.height)),
+                 SDL_DestroyTexture};
+        if (!kept_) {  // then every frame is drawn whole
+            beginFrame();
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    }
+    ++counts_.frames;
+    clippedAway_ = false;
+    if (!drawingKept_) SDL_SetRenderTarget(renderer, kept_.get());
+    const bool drawsOver = overLast && keptIsWhole_;
+    drawingKept_ = keptIsWhole_ = true;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (!drawsOver) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+    }
+    return drawsOver;
 }
 
 void SdlRenderer::setClip(const Rect& pixels) {
@@ -207,6 +247,10 @@ void SdlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vert
     colors_.clear();
     for (const Vertex& vertex : vertices) colors_.push_back(premultiplied ? premultiply(vertex.color) : vertex.color);
 
+    if (picture && picture->mayGetMipmaps && openGl_ && isShrunkFar(*picture, vertices.first(4))) {
+        addMipmaps(picture->handle);
+        picture->mayGetMipmaps = false;
+    }
     if (picture) {
         const bool covers = picture->alpha == Alpha::None && blend == Blend::Normal &&
                             std::ranges::all_of(colors_, [](Color color) { return color.a == SDL_ALPHA_OPAQUE; });
@@ -220,6 +264,12 @@ void SdlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vert
 }
 
 void SdlRenderer::present() {
+    if (drawingKept_) {
+        SDL_SetRenderTarget(handle(), nullptr);
+        SDL_RenderSetClipRect(handle(), nullptr);
+        SDL_RenderCopy(handle(), kept_.get(), nullptr, nullptr);
+        drawingKept_ = false;
+    }
     SDL_RenderPresent(handle());
 }
 

@@ -1,12 +1,14 @@
 // Draws with SDL, into a window or off screen.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Backend.h"
 #include "platform/Typeface.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace vesk {
@@ -23,6 +25,7 @@ public:
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
     std::shared_ptr<Texture> renderText(std::string_view line, int pixelSize, int outline) override;
     void beginFrame() override;
+    bool beginKeptFrame(bool overLast) override;
     void setClip(const Rect& pixels) override;
     void drawQuads(const Texture* texture, std::span<const Vertex> vertices, Blend blend) override;
     void present() override;
@@ -34,6 +37,8 @@ public:
     const Counts& counts() const { return counts_; }
 
     SDL_Renderer* handle();
+    // After the graphics driver has lost what textures that are drawn into held.
+    void forgetKeptFrame() { keptIsWhole_ = false; }
 
     // How a texture holds its transparency.
     enum class Alpha { None, Straight, Premultiplied };
@@ -45,11 +50,15 @@ private:
     Typeface typeface_;
     Size offScreenSize_;
     std::shared_ptr<SDL_Renderer> renderer_;  // each texture holds it too, so they may go in any order
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, nullptr};
+    bool keptIsWhole_ = false;  // it holds the last frame drawn
+    bool drawingKept_ = false;  // this frame goes into it
     bool openGl_ = false;
     bool clippedAway_ = false;
     std::vector<int> indices_;
     std::vector<Color> colors_;
     Counts counts_;
+    std::uint64_t texturesMade_ = 0;
 };
 
 }  // namespace vesk

@@ -108,6 +108,8 @@ bool Window::pump(Director& director) {
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT: onWindowEvent(event, director); break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: renderer_.forgetKeptFrame(); break;
             case SDL_TEXTEDITING: compose(event.edit.text); break;
             case SDL_TEXTEDITING_EXT: compose(takeText(event.editExt.text)); break;
             case SDL_TEXTINPUT:

@@ -3,12 +3,15 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/TemporaryFolder.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/FramePainter.h"
 #include "platform/SdlAudio.h"
 #include "platform/Window.h"
 
@@ -75,6 +78,47 @@ TEST_F(Drawing, ShrunkArtIsAveragedAndItsEdgesDoNotDarken) {
 
     EXPECT_NEAR(redAt(10, 10), 64, 8);
     EXPECT_GE(redAt(32, 48), 253);
+}
+
+// Drawing only what changed, into the frame kept from the last, gives the very pixels of a frame drawn whole.
+TEST_F(Drawing, AFrameDrawnOverTheKeptOneEqualsOneDrawnWhole) {
+    columns(16, [](int x) { return 0xFF203040 + static_cast<Uint32>(x) * 0x0A0A0A; });
+    const std::string groundFile = folder_.path() + "/ground.png";
+    std::filesystem::rename(file_, groundFile);
+    const auto quadOf = [](const Texture* texture, const Rect& box, Color color, Blend blend) {
+        const auto corner = [&](float u, float v) {
+            return Vertex{{box.x + u * box.width, box.y + v * box.height}, color, {u, v}};
+        };
+        return DrawnQuad{texture,
+                         texture ? texture->serial() : 0,
+                         blend,
+                         kOutput,
+                         {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}};
+    };
+    const auto frame = [&](FramePainter& painter, SdlRenderer& renderer, const Texture* ground, float x) {
+        std::vector<DrawnQuad>& quads = painter.nextFrame();
+        quads.push_back(quadOf(ground, kOutput, kWhite, Blend::Normal));
+        quads.push_back(quadOf(nullptr, {40, 40, 20, 20}, {0, 200, 0, 128}, Blend::Add));
+        quads.push_back(quadOf(ground, {x, 10.5f, 9, 7}, {255, 80, 80, 200}, Blend::Normal));
+        painter.paint(renderer, kOutput);
+        renderer.saveImage(file_, kOutput, 1);
+        const Surface saved(IMG_Load(file_.c_str()), SDL_FreeSurface);
+        const auto* bytes = static_cast<const Uint8*>(saved->pixels);
+        return std::vector<Uint8>(bytes, bytes + saved->h * saved->pitch);
+    };
+
+    FramePainter painter;
+    const auto mine = renderer_.loadTexture(groundFile);
+    frame(painter, renderer_, mine.get(), 5);
+    renderer_.present();
+    const long batchesBefore = renderer_.counts().batches;
+    const std::vector<Uint8> kept = frame(painter, renderer_, mine.get(), 8.25f);
+    EXPECT_LT(renderer_.counts().batches - batchesBefore, 3) << "the green square lies outside what changed";
+
+    SdlRenderer other{Size{kOutput.width, kOutput.height}, assetFolder()};
+    FramePainter whole;
+    const auto theirs = other.loadTexture(groundFile);
+    EXPECT_EQ(kept, frame(whole, other, theirs.get(), 8.25f));
 }
 
 TEST_F(Drawing, TextIsAsWideAsItsAdvances) {
