@@ -20,6 +20,10 @@ std::string_view nameOf(Fault fault) {
     return kNames[static_cast<int>(fault)];
 }
 
+void PrintTo(Fault fault, std::ostream* out) {
+    *out << nameOf(fault);
+}
+
 // Turns every member of the data into a value of another kind.
 void mistype(Json& envelope) {
     Json& data = envelope.member("data");
