@@ -40,7 +40,7 @@ struct Route {
     const char* name;
     std::string_view path;
     std::function<void(BadReply&)> prepare;  // the sandbox's state, before the login
-    std::function<void(BadReply&)> reach;    // taps, from the home screen, that end in the request
+    std::function<void(BadReply&)> reach;    // taps from home, or from a scene opened at once, that send it
 };
 
 void PrintTo(const Route& route, std::ostream* out) {
@@ -118,6 +118,7 @@ public:
     void goHome() {
         constexpr const char* kWaysOut[] = {"guanbi", "closeBtn", "取消", "fanhui", "backBtn", "返回", "mainshouyebg"};
         constexpr Vec2 kBesideEveryPopup{2, 30};
+        // A popup has a frame.
         for (int attempt = 0; attempt < 12 && !(scene() == scene::kHome && !shows("frame")); ++attempt) {
             const auto way =
                 std::ranges::find_if(kWaysOut, [this](const char* name) { return shows(name) && find(name).enabled; });
