@@ -16,6 +16,7 @@ constexpr Tid kVeteranLeaderTid = 19002;
 constexpr int kVeteranLevel = 60;
 constexpr int kVeteranVip = 6;
 constexpr int kVeteranLoginDays = 12;
+constexpr int kVeteranEnergy2 = 12;  // below the cap, so that the gifts of friends can be taken
 
 // Enough spares for every picker, yet within the places that the bags start with.
 constexpr std::string_view kVeteranBelongings[] = {
@@ -114,6 +115,7 @@ Player& createVeteran(World& world) {
     player.goldBought = 3000;
     player.goldSpent = 2500;
     player.energy1 = 120;
+    player.energy2 = kVeteranEnergy2;
     player.login.loginCount = kVeteranLoginDays;
     player.login.continuousCount = 3;
     player.login.signTime = world.now() - kSecondsPerDay * 1000;

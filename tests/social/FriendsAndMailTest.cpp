@@ -118,6 +118,7 @@ TEST_F(Friends, RecommendedPagesReplaceEachOtherAndABlankSearchEndsTheSearch) {
 }
 
 TEST_F(Friends, CollectingNeedsRoomAndThenAnAllowance) {
+    player().energy2 = sandbox::kEnergy2Cap;
     logIn();
     transport().answerData(endpoint::queryGift,
                            Json::object({{"gifts", Json::array({playerRecord(7)})}, {"useGiftCount", 30}}));
