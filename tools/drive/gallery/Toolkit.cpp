@@ -1,3 +1,4 @@
+#include "data/Tables.h"
 #include "drive/Gallery.h"
 #include "screens/panels/GlobalUI.h"
 #include "ui/CountChooser.h"
@@ -28,7 +29,9 @@ void showBarsAndIcons(Driver& driver) {
         showRewards(rewards, parseRewards(kManyRewards), {.abbreviate = true, .centred = true});
         float x = -10;
         for (const Tid tid : {45201, 44201, 43201, 62210, 12101}) {
-            screen.addChild(getIconByTidLevelRankName(tid, 60, 3, "名字")).setPosition(x += 57, top - 158);
+            const ConfigRow* row = tables().findTemplate(tid);
+            screen.addChild(getIconByTidLevelRankName(tid, 60, 3, row ? row->text("name") : ""))
+                .setPosition(x += 57, top - 158);
         }
         showStars(screen.add().setPosition(160, top - 208), 4, {.places = 6, .anchor = anchor::kCentre});
     });
