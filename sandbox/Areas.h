@@ -6,12 +6,14 @@
 #include "net/Endpoints.h"
 #include "sandbox/Request.h"
 #include "sandbox/Rules.h"
+#include "sandbox/Seeding.h"
 #include "sandbox/Wire.h"
 
 namespace vesk::sandbox {
 
 using Handler = std::function<void(Request&)>;
 using PlayerHook = std::function<void(World&, Player&)>;
+using VeteranHook = std::function<void(World&, Player&, const Veteran&)>;
 
 // What the areas have signed up for. Hooks run for real players only, never for bots.
 class Registry {
@@ -26,10 +28,10 @@ public:
     // For anyone: there is no `request.player()`.
     void openRoute(std::string_view path, Handler handler) { add(path, {std::move(handler), false}); }
 
-    // A player was created; that includes the veteran.
+    // A player was created; that includes the veterans.
     void onNewPlayer(PlayerHook hook) { hooks_.newPlayer.push_back(std::move(hook)); }
-    // Then, for the veteran alone. Every scenario test runs these: name bots by id, do not look at them.
-    void onVeteran(PlayerHook hook) { hooks_.veteran.push_back(std::move(hook)); }
+    // Then, for a veteran alone. Every scenario test runs these: name bots by id, do not look at them.
+    void onVeteran(VeteranHook hook) { hooks_.veteran.push_back(std::move(hook)); }
     // Before the player's first request of a later day, after the daily counters and slots were emptied.
     void onNewDay(PlayerHook hook) { hooks_.newDay.push_back(std::move(hook)); }
     // Before each request of the player, for what time brings: payouts, bots that answer. No refusal undoes it.
@@ -38,7 +40,8 @@ public:
     void onFullLoad(Handler hook) { hooks_.fullLoad.push_back(std::move(hook)); }
 
     struct Hooks {
-        std::vector<PlayerHook> newPlayer, veteran, newDay, beforeRequest;
+        std::vector<PlayerHook> newPlayer, newDay, beforeRequest;
+        std::vector<VeteranHook> veteran;
         std::vector<Handler> fullLoad;
     };
     const Hooks& hooks() const { return hooks_; }

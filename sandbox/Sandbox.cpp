@@ -113,8 +113,8 @@ HttpResponse Sandbox::handle(std::string_view urlText) {
 
 Player& Sandbox::player(const std::string& user) {
     if (!world_->playerIdOf(user)) {
-        if (user == kVeteranUser) {
-            createVeteran(*world_);
+        if (const Veteran* veteran = findVeteran(user)) {
+            createVeteran(*world_, *veteran);
         } else {
             createPlayer(*world_, user, user, kFirstLeaderTid);
         }

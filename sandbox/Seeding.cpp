@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view kStartingPurse = "98000*10000,99000*50";
 constexpr int kLineupOrderFormation = 66;
 
-constexpr std::string_view kVeteranName = "云中老镖头";
 constexpr Tid kVeteranLeaderTid = 19002;
 constexpr int kVeteranLevel = 60;
 constexpr int kVeteranVip = 6;
@@ -106,8 +105,13 @@ Player& createPlayer(World& world, const std::string& user, std::string name, Ti
     return player;
 }
 
-Player& createVeteran(World& world) {
-    Player& player = createPlayer(world, std::string(kVeteranUser), std::string(kVeteranName), kVeteranLeaderTid);
+const Veteran* findVeteran(std::string_view user) {
+    const auto found = std::ranges::find(kVeterans, user, &Veteran::user);
+    return found == std::end(kVeterans) ? nullptr : &*found;
+}
+
+Player& createVeteran(World& world, const Veteran& veteran) {
+    Player& player = createPlayer(world, std::string(veteran.user), std::string(veteran.name), kVeteranLeaderTid);
     player.level = kVeteranLevel;
     player.exp = world.table("roleLevelExps_config").at(kVeteranLevel).integer("exp0") / 3;
     player.vip = kVeteranVip;
@@ -125,7 +129,7 @@ Player& createVeteran(World& world) {
     addPendingReward(world, player, PendingRewardType::Arena, "98000*20000,99500*300");
     addPendingReward(world, player, PendingRewardType::Contest, "99000*50,90033*100");
     addPendingReward(world, player, PendingRewardType::Other, "99000*100,90009*2,90031*1", "重出江湖贺礼");
-    run(Registry::all().hooks().veteran, world, player);
+    for (const VeteranHook& hook : Registry::all().hooks().veteran) hook(world, player, veteran);
     return player;
 }
 

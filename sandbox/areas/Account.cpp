@@ -79,7 +79,8 @@ void logIn(Request& request) {
         return;
     }
 
-    if (user == kVeteranUser && !world.playerIdOf(user)) createVeteran(world);
+    const Veteran* veteran = findVeteran(user);
+    if (veteran && !world.playerIdOf(user)) createVeteran(world, *veteran);
     request.reply.action = kSuccess;
     request.reply.sessionId = newSecret();
     world.sessions()[request.reply.sessionId] = {user, std::nullopt, world.broadcasts().size()};

@@ -10,7 +10,7 @@ namespace vesk::sandbox {
 namespace {
 
 constexpr const char* kSlot = "arena";
-constexpr int kNewcomersRank = 600, kVeteransRank = 18;
+constexpr int kNewcomersRank = 600;
 constexpr int kOpponents = 9, kOpponentsAbove = 7, kTopRanks = 10;
 constexpr int kWinnersHonour = 20, kLosersHonour = 5;
 constexpr int kHeldMail = 10, kBeatenMail = 11;
@@ -136,8 +136,8 @@ void addArenaArea(Registry& registry) {
     registry.route(endpoint::updatePlayerRank, challenge);
     registry.route(endpoint::updateArenaReward, exchange);
     registry.beforeRequest(payOut);
-    registry.onVeteran([](World& world, Player& player) {
-        seat(world, kVeteransRank, player.id);
+    registry.onVeteran([](World& world, Player& player, const Veteran& veteran) {
+        seat(world, veteran.arenaRank, player.id);
         awaitPayout(world, player);
     });
 }

@@ -178,7 +178,7 @@ void shakeMoneyTree(Request& request) {
 }
 
 // The veteran stands in the middle of a world: the earlier ones are cleared on every tier.
-void seedVeteran(World& world, Player& player) {
+void seedVeteran(World& world, Player& player, const Veteran&) {
     constexpr int kWorld = 12, kStagesCleared = 4, kElitesCleared = 3;
     for (const ConfigRow& stage : world.table("gameLevels_config").rows()) {
         const std::int64_t worldId = stage.integer("worldId");

@@ -210,7 +210,7 @@ void addContestArea(Registry& registry) {
                    [](Request& request) { request.set("point", request.player().prestige).set("message", ""); });
     registry.route(endpoint::updateRewardData, exchange);
     registry.onNewDay(payOut);
-    registry.onVeteran([](World&, Player& player) {
+    registry.onVeteran([](World&, Player& player, const Veteran&) {
         const Json foes = Json::array({botId(24), botId(5), botId(17), botId(21)});
         player.slots[kSlot] = Json::object({{"score", kVeteransScore}, {"foes", foes}});
     });

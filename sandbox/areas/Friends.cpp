@@ -193,7 +193,7 @@ void botsGive(World& world, Player& player) {
     }
 }
 
-void seedVeteran(World& world, Player& player) {
+void seedVeteran(World& world, Player& player, const Veteran&) {
     constexpr int kFirstFriend = 11, kFriends = 13, kGifts = 6;
     for (int i = 0; i < kFriends; ++i) {
         setFriends(world, player.id, botId(kFirstFriend + i), true);

@@ -184,7 +184,7 @@ void addGrabArea(Registry& registry) {
                    [](Request& request) { buyTruce(request, CurrencyTid::kGold, kTrucePrice); });
     registry.route(endpoint::updateNowarByItem, [](Request& request) { buyTruce(request, kTruceToken, 1); });
     registry.onNewPlayer([](World&, Player& player) { grant(player, kFirstPieces); });
-    registry.onVeteran([](World&, Player& player) {
+    registry.onVeteran([](World&, Player& player, const Veteran&) {
         grant(player, kVeteransPieces);
         player.slots[kSlot].set("hasRobbed", true);
     });

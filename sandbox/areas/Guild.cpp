@@ -255,8 +255,8 @@ private:
     Guilds guilds_;
 };
 
-// The veteran leads a guild with a vice-leader, since no request appoints one.
-void seedVeteran(World& world, Player& player) {
+// A leader with a vice-leader, since no request appoints one.
+void seedLeader(World& world, Player& player) {
     constexpr int kBots = 7, kApplicants = 3;
     const std::vector<ConfigRow>& kinds = world.table("build_config").rows();
     Guilds guilds(world);
@@ -275,6 +275,23 @@ void seedVeteran(World& world, Player& player) {
     guild.members.at(1).job = Job::ViceLeader;
     guilds.letBotsApply(guild, kApplicants);
     guilds.save();
+}
+
+// A plain member of the strongest bot's guild, who has built once and may worship.
+void seedMember(World& world, Player& player) {
+    const ConfigRow& kind = world.table("build_config").at(2);
+    Guilds guilds(world);
+    Guild& guild = *guilds.of(botId(0));
+    guilds.admit(guild, player.id);
+    guild.members.back().allContribution = guild.members.back().curContribution = kind.integer("reward2");
+    guild.exp += kind.integer("reward1");
+    guild.record(player.name, player.id, kind.key(), world.now());
+    guilds.save();
+}
+
+void seedVeteran(World& world, Player& player, const Veteran& veteran) {
+    if (veteran.guild == GuildStanding::Leader) seedLeader(world, player);
+    if (veteran.guild == GuildStanding::Member) seedMember(world, player);
 }
 
 }  // namespace

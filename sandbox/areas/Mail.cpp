@@ -18,7 +18,7 @@ Handler queryTypes(int first, int end) {
     };
 }
 
-void seedVeteran(World& world, Player& player) {
+void seedVeteran(World& world, Player& player, const Veteran&) {
     struct Seed {
         int daysAgo, type;
         Id senderId;

@@ -39,7 +39,7 @@ void addRewardsArea(Registry& registry) {
     registry.route(endpoint::updateSignReward, signIn);
     registry.route(endpoint::updateLevelRewardUrl, claimLevelGift);
     registry.route(endpoint::updateLoginRewardUrl, claimLoginGift);
-    registry.onVeteran([](World&, Player& player) {
+    registry.onVeteran([](World&, Player& player, const Veteran&) {
         player.variableLevel = {{2001, 1}, {2002, 1}};
         player.variableLogin = {{1001, 1}};
     });

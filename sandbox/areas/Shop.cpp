@@ -111,7 +111,7 @@ void addShopArea(Registry& registry) {
     registry.route(endpoint::recruit10, recruitTen);
     registry.route(endpoint::buyItem, buyItem);
     registry.route(endpoint::buyGift, buyGiftPack);
-    registry.onVeteran([](World& world, Player& player) {
+    registry.onVeteran([](World& world, Player& player, const Veteran&) {
         player.recruit.lastFreeTime3 = world.now() - 15 * kSecondsPerHour * 1000;
         player.variableBuyGift[1] = 1;
     });

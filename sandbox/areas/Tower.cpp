@@ -146,7 +146,8 @@ void addTowerArea(Registry& registry) {
     registry.route(endpoint::finishTowerFree, onClimb(claimSweep));
     registry.route(endpoint::resetTowerData, onClimb(reset));
     registry.route(endpoint::getTowerTop50, sendRanking);
-    registry.onVeteran([](World&, Player& player) { Climb{.maxFloor = 24, .currentFloor = 4}.store(player); });
+    registry.onVeteran(
+        [](World&, Player& player, const Veteran&) { Climb{.maxFloor = 24, .currentFloor = 4}.store(player); });
 }
 
 }  // namespace vesk::sandbox

@@ -55,7 +55,8 @@ void addSharedOptions(CLI::App& app, Settings& settings) {
     app.add_option("--channel", settings.channel, "The channel that the desktop reports")
         ->type_name("CODE")
         ->check(notBlank);
-    app.add_option("--user", settings.user, "The user that the channel logs in; the sandbox knows \"veteran\"")
+    app.add_option("--user", settings.user,
+                   "The user that the channel logs in; the sandbox knows \"veteran\", \"member\" and \"drifter\"")
         ->type_name("NAME")
         ->check(notBlank);
     app.add_option("--guild-password", settings.guildPassword, "The password that the server gives a new guild")

@@ -56,19 +56,36 @@ TEST_P(GalleryAtHeight, OpensEveryEntryWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(, GalleryAtHeight, testing::Values(427, 480, 568, 693), testing::PrintToStringParamName());
 
-// The user, and whether the network misbehaves.
-class RandomPlay : public Scenario, public testing::WithParamInterface<std::tuple<std::string, bool>> {};
+struct Play {
+    const char* user;
+    bool faults;  // whether the network misbehaves
+    int steps;
+};
+
+void PrintTo(const Play& play, std::ostream* out) {
+    *out << play.user << (play.faults ? " over a bad network, " : ", ") << play.steps << " steps";
+}
+
+class RandomPlay : public Scenario, public testing::WithParamInterface<Play> {};
 
 TEST_P(RandomPlay, MeetsNoErrorAndNoDeadEnd) {
-    const auto& [user, faults] = GetParam();
+    const auto& [user, faults, steps] = GetParam();
     settings().user = user;
-    const MonkeyReport report = playAtRandom(*this, 1500, faults);
+    const MonkeyReport report = playAtRandom(*this, steps, faults);
     takeErrors();  // the report holds those that were not to be expected
     EXPECT_THAT(report.problems, testing::IsEmpty());
     EXPECT_THAT(report.scenes, testing::Contains(std::string(scene::kHome)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Combine(testing::Values("veteran", "newcomer"), testing::Bool()));
+// The veterans of a guild's other standings are there for its screens. A good network gets them there within a few
+// hundred steps.
+INSTANTIATE_TEST_SUITE_P(, RandomPlay,
+                         testing::Values(Play{"veteran", false, 1500}, Play{"veteran", true, 1500},
+                                         Play{"newcomer", false, 1500}, Play{"newcomer", true, 1500},
+                                         Play{"drifter", false, 500}, Play{"member", false, 500}),
+                         [](const testing::TestParamInfo<Play>& info) {
+                             return std::string(info.param.user) + (info.param.faults ? "OverABadNetwork" : "");
+                         });
 
 }  // namespace
 }  // namespace vesk

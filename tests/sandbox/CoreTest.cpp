@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "SandboxFixture.h"
+#include "sandbox/Guilds.h"
 
 namespace vesk::sandbox {
 namespace {
@@ -49,6 +50,29 @@ TEST_F(Core, TheVeteranOwnsOnlyRealThingsAndSomeOfEachKind) {
         for (const Json& entry : list.items())
             EXPECT_TRUE(tables()->findTemplate(entry["tid"].integer())) << entry.dump();
     }
+}
+
+// All of them in one world, each on a rank of his own, and each in the standing that lets him reach one of the guild's
+// screens: the leader's hall, the member's, and the list of guilds.
+TEST_F(Core, TheVeteransShareAWorldInEveryStandingOfAGuild) {
+    struct Case {
+        const char* user;
+        int arenaRank;
+        bool inGuild, mayQuit;
+    };
+    constexpr Case kCases[] = {{"veteran", 18, true, false}, {"member", 23, true, true}, {"drifter", 27, false, false}};
+    for (const Case& veteran : kCases) logIn(veteran.user);
+    for (const Case& veteran : kCases) {
+        openSession(veteran.user);
+        EXPECT_EQ(send(endpoint::setPlayer).action, "10001") << veteran.user;
+        EXPECT_EQ(get(endpoint::queryPlayers)["areanaRank"].integer(), veteran.arenaRank) << veteran.user;
+        EXPECT_EQ(get(endpoint::inGuild)["inGuild"].integer(), veteran.inGuild ? 1 : 2) << veteran.user;
+        if (!veteran.inGuild) continue;
+        EXPECT_FALSE(isRefused(endpoint::guildVisit)) << veteran.user;
+        EXPECT_EQ(get(endpoint::quitGuild)["result"].integer(), veteran.mayQuit ? 1 : 2) << veteran.user;
+    }
+    openSession("drifter");
+    EXPECT_EQ(get(endpoint::applyGuild, {{"id", Guilds(world()).of(botId(0))->id}})["result"].integer(), 1);
 }
 
 TEST_F(Core, KeepsProgressButNoSecretsAcrossARestart) {
