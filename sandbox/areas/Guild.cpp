@@ -277,13 +277,16 @@ void seedLeader(World& world, Player& player) {
     guilds.save();
 }
 
-// A plain member of the strongest bot's guild, who has built once and may worship.
+// A plain member of the strongest bot's guild, who has built once and may worship. He was the first to join, so that
+// his own row, the way out of the guild, is at the top of the list of members.
 void seedMember(World& world, Player& player) {
     const ConfigRow& kind = world.table("build_config").at(2);
     Guilds guilds(world);
     Guild& guild = *guilds.of(botId(0));
     guilds.admit(guild, player.id);
-    guild.members.back().allContribution = guild.members.back().curContribution = kind.integer("reward2");
+    std::rotate(guild.members.begin() + 1, guild.members.end() - 1, guild.members.end());
+    GuildMember& self = guild.members.at(1);
+    self.allContribution = self.curContribution = kind.integer("reward2");
     guild.exp += kind.integer("reward1");
     guild.record(player.name, player.id, kind.key(), world.now());
     guilds.save();
