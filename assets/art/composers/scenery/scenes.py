@@ -240,7 +240,7 @@ def night():
     nature.sun(canvas, 600, 420, 56)
     _distance(canvas, 1330, 360)
     nature.bank(canvas, [(-20, 1330), (200, 1310), (450, 1380), (790, 1420)], HEIGHT, NIGHT.ground)
-    built.pavilion(canvas, 170, 1322, 2.2)
+    built.pavilion(canvas, 170, 1384, 1.8)  # wholly behind the bottom bar until it fits whole above it
     nature.pine(canvas, 700, 1430, 2.8)
     return canvas.finish(0.7)
 
@@ -267,8 +267,9 @@ def guild():
     built.stall(canvas, 570, 1050, 1.9)
     built.walker(canvas, 350, 1010, 1.7, built.RED)
     built.walker(canvas, 410, 1040, 1.8)
-    built.drum(canvas, 130, 1390, 2.2)
-    built.drum(canvas, WIDTH - 130, 1390, 2.2)
+    # Low enough to stay behind the button band until the screen is tall enough to show them whole.
+    built.drum(canvas, 130, 1440, 2.2)
+    built.drum(canvas, WIDTH - 130, 1440, 2.2)
     nature.flecks(canvas, "#d9663a", 40)
     return canvas.finish()
 
