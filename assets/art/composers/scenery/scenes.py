@@ -179,6 +179,12 @@ def arena():
         ' 994H616L714 1184H48ZM12 1212H750"/><ellipse cx="381" cy="1085" rx="170" ry="62"/></g><use href="#cloud"'
         ' color="#e3c27a" transform="translate(381 1082) scale(3.4 1.7)"/>'
     )
+    # Steps down from the stage and a carpet to the foot of the picture, which tall screens show.
+    canvas.add(
+        '<g stroke="#2a1c14" stroke-width="3"><path d="M292 1262H470L486 1330L276 1330Z" fill="#8a2a20"/><path'
+        ' d="M276 1330H486L520 1667H242Z" fill="#a8382b"/></g><g fill="none" stroke="#e3c27a" stroke-width="4">'
+        '<path d="M289 1284H473M284 1307H478"/><path d="M290 1346L262 1667M472 1346L500 1667"/></g>'
+    )
     for side in (-1, 1):
         built.flag(canvas, MIDDLE + side * 250, 985, 2.9, "武", side < 0)
         built.drum(canvas, MIDDLE + side * 300, 1120, 2.2)
