@@ -1,6 +1,7 @@
 #include "ui/GrowthScreen.h"
 
 #include "ui/Icons.h"
+#include "ui/Widgets.h"
 
 namespace vesk {
 
@@ -8,7 +9,11 @@ GrowthScreen::GrowthScreen(std::string_view layout) : Screen(layout) {
     constexpr float kLargestScale = 1.4f;
     const Size room = node("stage").size();
     Node& exhibit = node("exhibit");
-    exhibit.setScale(std::min({room.width / exhibit.size().width, room.height / exhibit.size().height, kLargestScale}));
+    const float scale =
+        std::min({room.width / exhibit.size().width, room.height / exhibit.size().height, kLargestScale});
+    exhibit.setScale(scale);
+    // On a short screen the figure shrinks, but not its name.
+    keepLegible(exhibit);
     // However the screen is left, the next visit must not inherit this one's way back.
     onExit([] { global().backScene.clear(); });
 }

@@ -5,7 +5,8 @@
 
 namespace vesk {
 
-// Its layout has a "stage" that stretches with the window, and in it an "exhibit", which is scaled to fit.
+// Its layout has a "stage" that stretches with the window, and in it an "exhibit", which is scaled to fit;
+// the labels in it keep a readable size when it shrinks.
 class GrowthScreen : public Screen {
 protected:
     explicit GrowthScreen(std::string_view layout);

@@ -1,5 +1,6 @@
 #include "ui/Widgets.h"
 
+#include "engine/Label.h"
 #include "ui/Format.h"
 
 namespace vesk {
@@ -70,6 +71,38 @@ void setRedDot(Node& node, bool shown) {
 void setbtnBlack(Button& button, bool dark) {
     constexpr Color kVeiled{155, 155, 155};
     tintPictures(button, dark ? kVeiled : kWhite);
+}
+
+namespace {
+
+// The size of the largest text in a name plate, and 0 for a node that is no label or plate.
+float textSize(const Node& node) {
+    if (node.kind() == "label") return static_cast<const Label&>(node).fontSize();
+    if (!node.name().starts_with("plate")) return 0;
+    float largest = 0;
+    for (const Node* child : node.children()) largest = std::max(largest, textSize(*child));
+    return largest;
+}
+
+void growBack(Node& node, float scale) {
+    constexpr float kLegibleSize = 10;
+    for (Node* child : node.children()) {
+        const Vec2 own = child->scale();
+        const float size = textSize(*child);
+        const float shown = size * scale * own.x;
+        const float wanted = std::min(size, kLegibleSize);
+        if (size == 0) {
+            growBack(*child, scale * own.x);
+        } else if (shown < wanted) {
+            child->setScale(own.x * wanted / shown, own.y * wanted / shown);
+        }
+    }
+}
+
+}  // namespace
+
+void keepLegible(Node& shrunk) {
+    growBack(shrunk, shrunk.scale().x);
 }
 
 }  // namespace vesk

@@ -45,4 +45,8 @@ void setRedDot(Node& node, bool shown = true);
 // Darkens a button's pictures, or lights them again. It can still be pressed.
 void setbtnBlack(Button& button, bool dark = true);
 
+// Grows the labels below a node that was scaled down, and the holders whose names begin with "plate" as a whole,
+// back to a readable size on screen: 10 points, or their own size if that is smaller.
+void keepLegible(Node& shrunk);
+
 }  // namespace vesk

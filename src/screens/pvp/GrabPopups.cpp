@@ -8,6 +8,26 @@
 #include "ui/Widgets.h"
 
 namespace vesk::pvp {
+namespace {
+
+// Takes the paper that fewer rows than the list has room for would leave bare off the popup's frame, above the list.
+void fitToRows(Node& frame, TableView& list, int rows, float rowHeight) {
+    const float trim = std::max(0.0f, list.size().height - static_cast<float>(rows) * rowHeight);
+    if (trim == 0) return;
+    const Size whole = frame.size();
+    const float listTop = list.position().y + list.size().height;
+    for (Node* child : frame.children()) {
+        if (child->size() == whole) {
+            child->setSize({whole.width, whole.height - trim}).setPosition(whole.width / 2, (whole.height - trim) / 2);
+        } else if (child->position().y >= listTop) {
+            child->setPosition(child->position() - Vec2{0, trim});
+        }
+    }
+    list.setSize({list.size().width, list.size().height - trim});
+    frame.setSize({whole.width, whole.height - trim});
+}
+
+}  // namespace
 
 void showTruceTime(Layout& layout) {
     const std::int64_t end = grabState().truceEnd;
@@ -67,6 +87,8 @@ void createQiang10cijiesuan(Node& screen, const Json::Array& rewards, Callback c
         .setText(fmt::format("抢夺{}次 {}", rewards.size(), outcome))
         .setColor(tookPiece ? kTakenColor : kMissedColor);
 
+    constexpr float kRowHeight = 50;
+    fitToRows(popup.node("frame"), popup.tableView("ScrollView"), static_cast<int>(rewards.size()), kRowHeight);
     showRows(popup.tableView("ScrollView"), "pvp/qiangshicijiangli", static_cast<int>(rewards.size()),
              [rewards, level = std::int64_t{global().playerInfo.getLevel()}](View& row, int index) {
                  row.setText("title", fmt::format("抢第{}次奖励", index + 1));

@@ -106,6 +106,7 @@ private:
         auto& card = cards_.add<Layout>(fmt::format("pvp/ui_p4_02_{}", std::clamp(pieces, kFewestSlots, kMostSlots)));
         card.setTag(index).setPosition(index * windowSize().width, 0);
         card.setScale(std::min(kLargestScale, node("swipeArea").size().height / card.size().height));
+        keepLegible(card);  // the piece counters and the name stay readable on a short screen
         showName(card.label("name"), treasure);
         showBody(card.node("body"), treasure);
         onCardTap(card.button("checkBtn"), [this, treasure] { getObjDetailByTid(treasure, *this); });

@@ -179,6 +179,12 @@ def arena():
         ' 994H616L714 1184H48ZM12 1212H750"/><ellipse cx="381" cy="1085" rx="170" ry="62"/></g><use href="#cloud"'
         ' color="#e3c27a" transform="translate(381 1082) scale(3.4 1.7)"/>'
     )
+    # Steps down from the stage and a carpet to the foot of the picture, which tall screens show.
+    canvas.add(
+        '<g stroke="#2a1c14" stroke-width="3"><path d="M292 1262H470L486 1330L276 1330Z" fill="#8a2a20"/><path'
+        ' d="M276 1330H486L520 1667H242Z" fill="#a8382b"/></g><g fill="none" stroke="#e3c27a" stroke-width="4">'
+        '<path d="M289 1284H473M284 1307H478"/><path d="M290 1346L262 1667M472 1346L500 1667"/></g>'
+    )
     for side in (-1, 1):
         built.flag(canvas, MIDDLE + side * 250, 985, 2.9, "武", side < 0)
         built.drum(canvas, MIDDLE + side * 300, 1120, 2.2)
@@ -240,7 +246,7 @@ def night():
     nature.sun(canvas, 600, 420, 56)
     _distance(canvas, 1330, 360)
     nature.bank(canvas, [(-20, 1330), (200, 1310), (450, 1380), (790, 1420)], HEIGHT, NIGHT.ground)
-    built.pavilion(canvas, 170, 1322, 2.2)
+    built.pavilion(canvas, 170, 1384, 1.8)  # wholly behind the bottom bar until it fits whole above it
     nature.pine(canvas, 700, 1430, 2.8)
     return canvas.finish(0.7)
 
@@ -267,8 +273,9 @@ def guild():
     built.stall(canvas, 570, 1050, 1.9)
     built.walker(canvas, 350, 1010, 1.7, built.RED)
     built.walker(canvas, 410, 1040, 1.8)
-    built.drum(canvas, 130, 1390, 2.2)
-    built.drum(canvas, WIDTH - 130, 1390, 2.2)
+    # Low enough to stay behind the button band until the screen is tall enough to show them whole.
+    built.drum(canvas, 130, 1440, 2.2)
+    built.drum(canvas, WIDTH - 130, 1440, 2.2)
     nature.flecks(canvas, "#d9663a", 40)
     return canvas.finish()
 
