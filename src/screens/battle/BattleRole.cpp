@@ -17,8 +17,6 @@ constexpr int kRageForAttack = 2, kFullRage = 4;
 constexpr double kHpRunSeconds = 0.1, kHpTrailSeconds = 0.6, kStatusSeconds = 1.5;
 constexpr float kFeetDrop = 80 * kArtScale, kScatter = 30 * kArtScale, kTickRise = 90 * kArtScale;
 constexpr float kFullFigureRise = 62, kCriticalScale = 1.25f;
-// The numbers of the middle column rise from higher up, so that those of neighbouring cards never run together.
-constexpr float kMiddleColumnRise = 56 * kArtScale;
 
 // Shares of a whole number may add up to a hair below it.
 std::int64_t floored(double value) {
@@ -169,16 +167,14 @@ void BattleRole::showNumber(std::int64_t value, const Hit& hit) {
     }
     number.setText("number", fmt::format("/{}", value));
 
-    const Vec2 place = position() + Vec2{0, slot::column(id()) == 2 ? kMiddleColumnRise : 0};
-    number.setPosition(place);
     if (hit.skillId == kBurnTickSkill || hit.skillId == kPoisonTickSkill) {
         Sprite& icon = number.sprite("tick");
         icon.setPicture(hit.skillId == kBurnTickSkill ? "Text/Text_War_03" : "Text/Text_War_02");
         icon.setPosition(-number.node("number").size().width / 2, 0);
-        number.setPosition(place + Vec2{0, kTickRise});
+        number.setPosition(position() + Vec2{0, kTickRise});
     } else if (hit.scattered) {
         const auto aside = [] { return kScatter * static_cast<float>(director().effectsRandom().between(-1, 1)); };
-        number.setPosition(place + Vec2{aside(), aside()});
+        number.setPosition(position() + Vec2{aside(), aside()});
     }
 }
 
