@@ -29,14 +29,9 @@ class CardScreen : public Screen {
 public:
     CardScreen() : Screen("dormant/ui_p8") {}
 
-    // A card for each name: the hero's figure, or a placeholder for a hero whom the tables do not know.
-    void showCards(std::vector<std::string> names, std::vector<Tid> heroes, std::function<void(int index)> shown = {}) {
-        const auto makeCard = [heroes = std::move(heroes)](int index) -> std::unique_ptr<Node> {
-            if (!tables()["roles_config"].find(heroes[index])) return std::make_unique<Sprite>("role");
-            auto card = std::make_unique<Node>();
-            showBody(*card, heroes[index]);
-            return card;
-        };
+    // A placeholder card for each name.
+    void showCards(std::vector<std::string> names, std::function<void(int index)> shown = {}) {
+        const auto makeCard = [](int) { return std::make_unique<Sprite>("role"); };
         const auto showName = [this, names, shown](int index) {
             setText("nameText", names[index]);
             if (shown) shown(index);
@@ -65,14 +60,11 @@ public:
 
         const std::vector<SoliderInfo> soldiers = global().famousSoliderInfo.soliders;
         std::vector<std::string> names;
-        std::vector<Tid> heroes;
         for (const SoliderInfo& soldier : soldiers) {
             const ConfigRow* hero = tables()["roles_config"].find(soldier.tid);
             names.push_back(hero ? hero->text("name") : "");
-            heroes.push_back(soldier.tid);
         }
-        showCards(std::move(names), std::move(heroes),
-                  [this, soldiers](int index) { showProperties(soldiers[index]); });
+        showCards(std::move(names), [this, soldiers](int index) { showProperties(soldiers[index]); });
     }
 
 private:
@@ -133,12 +125,8 @@ void famousSoldierSceneInit(Node& parent, const SoldierTables& properties) {
 
 void famousSoldierSceneInit(Node& parent) {
     std::vector<std::string> names;
-    std::vector<Tid> heroes;
-    for (const RoleInfo& hero : global().playerRolesInfo.getRoles()) {
-        names.push_back(hero.getName());
-        heroes.push_back(hero.getTid());
-    }
-    parent.add<CardScreen>().showCards(std::move(names), std::move(heroes));
+    for (const RoleInfo& hero : global().playerRolesInfo.getRoles()) names.push_back(hero.getName());
+    parent.add<CardScreen>().showCards(std::move(names));
 }
 
 void famousSoldierCampSceneInit(Node& parent) {
