@@ -14,6 +14,7 @@ constexpr float kOverPullShare = 0.5f;                                       // 
 constexpr float kGlideFriction = 3, kBounceFriction = 30, kBounceRate = 14;  // decay a second
 constexpr float kRestingSpeed = 6, kCatchingSpeed = 120, kTopSpeed = 2500;
 constexpr float kWheelStep = 42;
+constexpr float kWheelRest = 0.5f;  // this near its end a list counts as resting there
 
 // Takes a copy, because the callback may replace itself.
 void notify(Callback callback) {
@@ -150,8 +151,22 @@ void ScrollView::glide(double frameSeconds) {
 }
 
 bool ScrollView::turnWheel(float notches) {
-    if (!scrollEnabled_ || minOffset() == maxOffset()) return false;
-    setOffset(offset() + notches * (axis_ == Axis::Vertical ? -kWheelStep : kWheelStep));
+    if (!scrollEnabled_ || notches == 0) return false;
+    const float step = notches * (axis_ == Axis::Vertical ? -kWheelStep : kWheelStep);
+    const float end = axis_ == Axis::Vertical ? maxOffset() : minOffset();
+    const bool onwards = notches < 0;  // down, or to the right
+    if (wheeledPastEnd_ && onwards && std::abs(offset() - end) < kWheelRest) {
+        // A fine wheel sends fractions of a notch; they add up to one before the list asks for more.
+        wheeledBeyond_ += std::abs(notches);
+        if (wheeledBeyond_ >= 1) {
+            wheeledBeyond_ = 0;
+            notify(wheeledPastEnd_);
+        }
+        return true;
+    }
+    wheeledBeyond_ = 0;
+    if (minOffset() == maxOffset()) return false;
+    setOffset(offset() + step);
     // A list that snaps to pages settles as it does after a drag.
     notify(released_);
     return true;

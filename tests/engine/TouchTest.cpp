@@ -112,6 +112,39 @@ TEST_F(Touches, AListGlidesAfterAFlickAndBouncesBackFromAnOverPull) {
     EXPECT_EQ(table.offset(), 0);
 }
 
+TEST_F(Touches, TheWheelAsksForMoreOnlyWhenTurnedOnAtTheEndANotchAtATime) {
+    struct Case {
+        int rows;
+        std::vector<float> notches;
+        int asked;
+        float offsetAfter;  // from the end
+    };
+    const std::vector<Case> cases{
+        {10, {-100}, 0, 0},          // reaching the end asks nothing
+        {10, {-100, -1, -1}, 2, 0},  // each notch beyond it asks once
+        {10, {-100, -0.4f, -0.4f}, 0, 0},
+        {10, {-100, -0.4f, -0.4f, -0.4f}, 1, 0},
+        {10, {-100, -0.6f, 1, -1, -0.6f}, 0, 0},  // turning back starts the count again
+        {10, {-100, 1}, 0, -42},
+        {1, {-1}, 1, 0},  // a short list rests at its end
+    };
+    for (const Case& test : cases) {
+        scene().removeAllChildren();
+        TableView& table = addTable(test.rows);
+        int asked = 0;
+        table.onWheelPastEnd([&] { ++asked; });
+        for (const float notches : test.notches) EXPECT_TRUE(table.turnWheel(notches));
+        EXPECT_EQ(asked, test.asked) << test.notches.size() << " turns of " << test.rows;
+        EXPECT_NEAR(table.offset() - table.maxOffset(), test.offsetAfter, 0.01);
+    }
+
+    // A short list leaves the wheel to an enclosing one when it has nothing to ask for, or is turned up.
+    EXPECT_FALSE(addTable(1).turnWheel(-1));
+    TableView& asking = addTable(1);
+    asking.onWheelPastEnd([] {});
+    EXPECT_FALSE(asking.turnWheel(1));
+}
+
 TEST_F(Touches, NestedListsEachTakeTheDragsAlongTheirOwnAxis) {
     auto& outer = scene().add<ScrollView>(Size{100, 100});
     outer.setContentLength(300);

@@ -93,6 +93,24 @@ TEST_F(Friends, PagesAppendUpToTheCountAndAFailureSkipsNone) {
     EXPECT_EQ(timesSent(endpoint::queryFriends), 3u);
 }
 
+TEST_F(Friends, TheWheelTurnsPagesOnlyOnceTheListRestsAtItsEnd) {
+    logIn();
+    transport().answerData(endpoint::queryFriends, pageOfPlayers(1, 10));
+    transport().answerData(endpoint::queryFriends, pageOfPlayers(11, 2));
+    visit({"haoyou"});
+    wheel({100, 200}, -100);
+    wait(0.5);
+    EXPECT_EQ(timesSent(endpoint::queryFriends), 1u);
+    wheel({100, 200}, -1);
+    wait(0.5);
+    EXPECT_EQ(sent(endpoint::queryFriends), "page=2&key=11001");
+    wheel({100, 200}, -100);
+    EXPECT_TRUE(shows("侠客12"));
+    wheel({100, 200}, -1);
+    wait(0.5);
+    EXPECT_EQ(timesSent(endpoint::queryFriends), 2u) << "all twelve are shown";
+}
+
 TEST_F(Friends, RecommendedPagesReplaceEachOtherAndABlankSearchEndsTheSearch) {
     logIn();
     transport().answerData(endpoint::queryNewFriends, pageOfPlayers(1, 10));
