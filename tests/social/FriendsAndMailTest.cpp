@@ -203,6 +203,24 @@ TEST_F(Mailbox, PagesAreAppendedAndAnEmptyOneIsAskedAgain) {
     EXPECT_EQ(scene(), "RingScene");
 }
 
+TEST_F(Mailbox, ASpinOfTheWheelAtTheEndAsksOnceThoughNothingComes) {
+    logIn();
+    visit({"youjian"});
+    for (int reply = 0; reply < 2; ++reply) transport().answerData(endpoint::queryAllMails, Json::object());
+    wheel({100, 200}, -100);
+    wait(0.5);
+    for (int notch = 0; notch < 10; ++notch) {
+        wheel({100, 200}, -1);
+        wait(0.1);
+    }
+    EXPECT_EQ(timesSent(endpoint::queryAllMails), 2u);
+    wait(0.5);
+    wheel({100, 200}, -1);
+    wait(0.5);
+    EXPECT_EQ(sent(endpoint::queryAllMails), "page=2&key=19001");
+    EXPECT_EQ(timesSent(endpoint::queryAllMails), 3u);
+}
+
 TEST_F(Mailbox, AnAnsweredRequestLeavesItsPlaceAndComesBackAtTheEnd) {
     const sandbox::Id requestId = player().mails.back().id;
     logIn();
