@@ -14,6 +14,8 @@ constexpr float kOverPullShare = 0.5f;                                       // 
 constexpr float kGlideFriction = 3, kBounceFriction = 30, kBounceRate = 14;  // decay a second
 constexpr float kRestingSpeed = 6, kCatchingSpeed = 120, kTopSpeed = 2500;
 constexpr float kWheelStep = 42;
+constexpr float kWheelRest = 0.5f;   // this near its end a list counts as resting there
+constexpr float kWheelPause = 0.3f;  // seconds without a turn that end a spin of the wheel
 
 // Takes a copy, because the callback may replace itself.
 void notify(Callback callback) {
@@ -133,6 +135,7 @@ void ScrollView::release(const Touch& touch) {
 
 void ScrollView::glide(double frameSeconds) {
     const auto seconds = static_cast<float>(frameSeconds);
+    wheelStill_ += seconds;
     if (seconds <= 0 || scrolling_ != TaskId::None) return;
     if (held_) {
         const float speed = std::exchange(draggedThisFrame_, 0) / seconds;
@@ -150,8 +153,28 @@ void ScrollView::glide(double frameSeconds) {
 }
 
 bool ScrollView::turnWheel(float notches) {
-    if (!scrollEnabled_ || minOffset() == maxOffset()) return false;
-    setOffset(offset() + notches * (axis_ == Axis::Vertical ? -kWheelStep : kWheelStep));
+    if (!scrollEnabled_ || notches == 0) return false;
+    const float step = notches * (axis_ == Axis::Vertical ? -kWheelStep : kWheelStep);
+    const float end = axis_ == Axis::Vertical ? maxOffset() : minOffset();
+    const bool onwards = notches < 0;  // down, or to the right
+    if (wheeledPastEnd_ && onwards && std::abs(offset() - end) < kWheelRest) {
+        // One spin of the wheel asks once, as one pull does; fractions of a notch from a fine wheel add up first.
+        const bool sameSpin = wheelStill_ < kWheelPause;
+        wheelStill_ = 0;
+        if (askedThisSpin_ && sameSpin) return true;
+        askedThisSpin_ = false;
+        wheeledBeyond_ += std::abs(notches);
+        if (wheeledBeyond_ >= 1) {
+            wheeledBeyond_ = 0;
+            askedThisSpin_ = true;
+            notify(wheeledPastEnd_);
+        }
+        return true;
+    }
+    wheeledBeyond_ = 0;
+    askedThisSpin_ = false;
+    if (minOffset() == maxOffset()) return false;
+    setOffset(offset() + step);
     // A list that snaps to pages settles as it does after a drag.
     notify(released_);
     return true;

@@ -36,6 +36,8 @@ public:
     void onScroll(Callback callback) { scrolled_ = std::move(callback); }
     // At the end of a drag, before the bounce. A callback that sets the offset or calls `scrollTo` replaces the glide.
     void onRelease(Callback callback) { released_ = std::move(callback); }
+    // When the wheel turns on towards the end while the view rests there: the wheel's pull for more, once a spin.
+    void onWheelPastEnd(Callback callback) { wheeledPastEnd_ = std::move(callback); }
 
     // False when the view cannot scroll, so that an enclosing one may.
     bool turnWheel(float notches);
@@ -59,11 +61,11 @@ private:
 
     Handle<Node> content_;
     Axis axis_;
-    Callback scrolled_, released_;
+    Callback scrolled_, released_, wheeledPastEnd_;
     TaskId scrolling_ = TaskId::None;
-    float velocity_ = 0, draggedThisFrame_ = 0;
+    float velocity_ = 0, draggedThisFrame_ = 0, wheeledBeyond_ = 0, wheelStill_ = 0;
     bool bounces_ = true, scrollEnabled_ = true;
-    bool held_ = false, dragged_ = false, yielded_ = false;
+    bool held_ = false, dragged_ = false, yielded_ = false, askedThisSpin_ = false;
 };
 
 // Holds what one row shows, with its origin at the row's bottom-left corner.

@@ -3,10 +3,13 @@
 namespace vesk {
 
 void onPullPastEnd(ScrollView& list, float distance, Callback action) {
-    const auto released = [&list, distance, action = std::move(action)] {
+    const auto released = [&list, distance, action] {
         if (list.contentLength() > 0 && list.offset() > distance) action();
     };
     list.onRelease(released);
+    list.onWheelPastEnd([&list, action] {
+        if (list.contentLength() > 0) action();
+    });
 
     Node& beneathRows = list.add().setZ(-1);
     beneathRows.setTouchHandler({

@@ -112,6 +112,49 @@ TEST_F(Touches, AListGlidesAfterAFlickAndBouncesBackFromAnOverPull) {
     EXPECT_EQ(table.offset(), 0);
 }
 
+TEST_F(Touches, TheWheelAsksForMoreOnlyWhenTurnedOnAtTheEndOnceASpin) {
+    constexpr float kPause = 0;  // half a second without a turn
+    struct Case {
+        int rows;
+        std::vector<float> turns;
+        int asked;
+        float fromTheEnd;
+    };
+    const std::vector<Case> cases{
+        {10, {-100}, 0, 0},  // reaching the end asks nothing
+        {10, {-100, -1, -1, -1}, 1, 0},
+        {10, {-100, -1, kPause, -1}, 2, 0},
+        {10, {-100, -0.4f, -0.4f}, 0, 0},
+        {10, {-100, -0.4f, -0.4f, -0.4f}, 1, 0},
+        {10, {-100, -0.6f, 1, -1, -0.6f}, 0, 0},  // turning back starts the count again
+        {10, {-100, -1, 1, -1, -1}, 2, 0},        // and ends the spin
+        {10, {-100, 1}, 0, -42},
+        {1, {-1}, 1, 0},  // a short list rests at its end
+    };
+    for (const Case& test : cases) {
+        scene().removeAllChildren();
+        TableView& table = addTable(test.rows);
+        int asked = 0;
+        table.onWheelPastEnd([&] { ++asked; });
+        for (const float notches : test.turns) {
+            if (notches == kPause) {
+                frames(30);
+            } else {
+                EXPECT_TRUE(table.turnWheel(notches));
+                frames(1);
+            }
+        }
+        EXPECT_EQ(asked, test.asked) << test.turns.size() << " turns of " << test.rows;
+        EXPECT_NEAR(table.offset() - table.maxOffset(), test.fromTheEnd, 0.01);
+    }
+
+    // A short list leaves the wheel to an enclosing one when it has nothing to ask for, or is turned up.
+    EXPECT_FALSE(addTable(1).turnWheel(-1));
+    TableView& asking = addTable(1);
+    asking.onWheelPastEnd([] {});
+    EXPECT_FALSE(asking.turnWheel(1));
+}
+
 TEST_F(Touches, NestedListsEachTakeTheDragsAlongTheirOwnAxis) {
     auto& outer = scene().add<ScrollView>(Size{100, 100});
     outer.setContentLength(300);

@@ -93,6 +93,24 @@ TEST_F(Friends, PagesAppendUpToTheCountAndAFailureSkipsNone) {
     EXPECT_EQ(timesSent(endpoint::queryFriends), 3u);
 }
 
+TEST_F(Friends, TheWheelTurnsPagesOnlyOnceTheListRestsAtItsEnd) {
+    logIn();
+    transport().answerData(endpoint::queryFriends, pageOfPlayers(1, 10));
+    transport().answerData(endpoint::queryFriends, pageOfPlayers(11, 2));
+    visit({"haoyou"});
+    wheel({100, 200}, -100);
+    wait(0.5);
+    EXPECT_EQ(timesSent(endpoint::queryFriends), 1u);
+    wheel({100, 200}, -1);
+    wait(0.5);
+    EXPECT_EQ(sent(endpoint::queryFriends), "page=2&key=11001");
+    wheel({100, 200}, -100);
+    EXPECT_TRUE(shows("侠客12"));
+    wheel({100, 200}, -1);
+    wait(0.5);
+    EXPECT_EQ(timesSent(endpoint::queryFriends), 2u) << "all twelve are shown";
+}
+
 TEST_F(Friends, RecommendedPagesReplaceEachOtherAndABlankSearchEndsTheSearch) {
     logIn();
     transport().answerData(endpoint::queryNewFriends, pageOfPlayers(1, 10));
@@ -184,6 +202,24 @@ TEST_F(Mailbox, PagesAreAppendedAndAnEmptyOneIsAskedAgain) {
     global().playerInfo.setLevel(14);
     visit({"去擂台"});
     EXPECT_EQ(scene(), "RingScene");
+}
+
+TEST_F(Mailbox, ASpinOfTheWheelAtTheEndAsksOnceThoughNothingComes) {
+    logIn();
+    visit({"youjian"});
+    for (int reply = 0; reply < 2; ++reply) transport().answerData(endpoint::queryAllMails, Json::object());
+    wheel({100, 200}, -100);
+    wait(0.5);
+    for (int notch = 0; notch < 10; ++notch) {
+        wheel({100, 200}, -1);
+        wait(0.1);
+    }
+    EXPECT_EQ(timesSent(endpoint::queryAllMails), 2u);
+    wait(0.5);
+    wheel({100, 200}, -1);
+    wait(0.5);
+    EXPECT_EQ(sent(endpoint::queryAllMails), "page=2&key=19001");
+    EXPECT_EQ(timesSent(endpoint::queryAllMails), 3u);
 }
 
 TEST_F(Mailbox, AnAnsweredRequestLeavesItsPlaceAndComesBackAtTheEnd) {

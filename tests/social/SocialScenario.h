@@ -1,6 +1,7 @@
 // A scenario with a second player on the same sandbox.
 #pragma once
 
+#include "engine/ScrollView.h"
 #include "support/Scenario.h"
 
 namespace vesk {
@@ -41,10 +42,13 @@ protected:
     // The next request for the path reaches no handler, and leaves no notice in the way.
     void dropNext(std::string_view path) { transport().answer(path, {kHttpOk, R"({"key":"0"})"}); }
 
-    // Scrolls a list to its end and pulls it far beyond.
+    // Puts a list at its end and pulls it far beyond. The wheel would ask for a page of its own at the end.
     void pullUp() {
-        constexpr float kAllTheWay = -100;
-        wheel({100, 200}, kAllTheWay);
+        constexpr Vec2 kInTheList{100, 200};
+        for (const SeenNode& seen : nodes()) {
+            auto* list = dynamic_cast<ScrollView*>(seen.node);
+            if (list && list->axis() == Axis::Vertical && list->hits(kInTheList)) list->setOffset(list->maxOffset());
+        }
         drag({100, 70}, {100, 330});
         wait(0.5);
     }
