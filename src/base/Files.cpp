@@ -56,9 +56,11 @@ void writeFileAtomically(const std::string& path, std::string_view content) {
 
 std::vector<std::string> listFiles(const std::string& folder) {
     std::vector<std::string> paths;
-    std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
-        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(folder).string());
+    // Another process may remove files meanwhile: what went missing is left out, never thrown.
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code gone;
+        if (entry->is_regular_file(gone)) paths.push_back(entry->path().lexically_relative(folder).string());
     }
     std::ranges::sort(paths);
     return paths;

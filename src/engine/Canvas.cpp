@@ -25,9 +25,7 @@ bool DrawnQuad::operator==(const DrawnQuad& other) const {
            std::ranges::equal(corners, other.corners, same);
 }
 
-Rect DrawnQuad::bounds() const {
-    // A pixel whose centre lies outside a quad can still take its colour where the edge is smoothed.
-    constexpr float kMargin = 1;
+Rect boundsOf(std::span<const Vertex> corners) {
     float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
     for (const Vertex& corner : corners) {
         left = std::min(left, corner.position.x);
@@ -35,9 +33,16 @@ Rect DrawnQuad::bounds() const {
         top = std::min(top, corner.position.y);
         bottom = std::max(bottom, corner.position.y);
     }
-    left = std::floor(left) - kMargin;
-    top = std::floor(top) - kMargin;
-    return clip.intersection({left, top, std::ceil(right) + kMargin - left, std::ceil(bottom) + kMargin - top});
+    return {left, top, right - left, bottom - top};
+}
+
+Rect DrawnQuad::bounds() const {
+    // A pixel whose centre lies outside a quad can still take its colour where the edge is smoothed.
+    constexpr float kMargin = 1;
+    const Rect exact = boundsOf(corners);
+    const float left = std::floor(exact.x) - kMargin, top = std::floor(exact.y) - kMargin;
+    return clip.intersection(
+        {left, top, std::ceil(exact.right()) + kMargin - left, std::ceil(exact.top()) + kMargin - top});
 }
 
 Canvas::Canvas(Size design, Size output, std::vector<DrawnQuad>& quads)

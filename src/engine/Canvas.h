@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -20,6 +21,9 @@ struct Viewport {
     float density;  // pixels a point
     Rect pixels;    // (x, y) is the top-left corner
 };
+
+// The upright box round these vertices, in their own units.
+Rect boundsOf(std::span<const Vertex> corners);
 
 // One quad as it is to be drawn, in pixels, with the clip that it is drawn in.
 struct DrawnQuad {

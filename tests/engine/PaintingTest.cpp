@@ -47,7 +47,7 @@ public:
             Color color = vertices[first].color;
             if (texture) color = tinted(static_cast<const PlainTexture*>(texture)->color, color);
             // The pixels whose centres lie inside both the quad and the clip.
-            const Rect box = boundsOf(vertices.subspan(first, 4)).intersection(clip_);
+            const Rect box = boundsOf(vertices.subspan(first, 4)).intersection(clip_).intersection(kOutput);
             for (int y = firstCentre(box.y); y + 0.5f < box.top(); ++y) {
                 for (int x = firstCentre(box.x); x + 0.5f < box.right(); ++x) {
                     mix((*target_)[y * kWidth + x], color, blend);
@@ -67,16 +67,6 @@ public:
     int straightFrames = 0;  // drawn whole, without keeping them
 
 private:
-    static Rect boundsOf(std::span<const Vertex> corners) {
-        float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
-        for (const Vertex& corner : corners) {
-            left = std::min(left, corner.position.x);
-            right = std::max(right, corner.position.x);
-            top = std::min(top, corner.position.y);
-            bottom = std::max(bottom, corner.position.y);
-        }
-        return Rect{left, top, right - left, bottom - top}.intersection(kOutput);
-    }
     static int firstCentre(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
     static Color tinted(Color one, Color two) {
         const auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
