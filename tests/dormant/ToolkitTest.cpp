@@ -4,10 +4,10 @@
 
 #include <numbers>
 
+#include "base/TemporaryFolder.h"
 #include "dormant/HtmlLabel.h"
 #include "dormant/NodeKit.h"
 #include "dormant/SoundControl.h"
-#include "base/TemporaryFolder.h"
 #include "dormant/mVector.h"
 #include "support/Scenario.h"
 #include "ui/MusicManager.h"
@@ -171,7 +171,9 @@ TEST_F(OlderToolkit, AShadedLabelRunsFromItsSourceColourDownToItsTargetOnEveryLi
     constexpr Color kTop{255, 0, 0}, kBottom{0, 0, 255};
     EXPECT_EQ(createRenderLabel({.text = "单色", .sourceColor = kTop})->color(), kWhite);
 
-    scene.addChild(createRenderLabel({.text = "口口\n口口", .fontsize = 60, .sourceColor = kTop, .targetColor = kBottom}))
+    scene
+        .addChild(
+            createRenderLabel({.text = "口口\n口口", .fontsize = 60, .sourceColor = kTop, .targetColor = kBottom}))
         .setPosition(windowSize().centre());
     const TemporaryFolder folder;
     shot(folder.path() + "/shaded.png");
