@@ -1,5 +1,6 @@
 // The older lineup viewer's editing requests, which none of its controls reaches. They change the player's own lineup:
-// the reply is merged, and then `changed` runs while `owner` lives. Positions and buddy slots count from 0.
+// the reply is merged, and then `changed` runs while `owner` lives. Positions and buddy slots count from 0. Nothing is
+// put on a position without a hero: a toast over `owner` says so instead.
 #pragma once
 
 #include "engine/Node.h"

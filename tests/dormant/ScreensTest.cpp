@@ -133,6 +133,23 @@ TEST_F(DormantScreens, TheViewersEditsChangeTheOwnLineup) {
     EXPECT_EQ(weapon(), best);
     EXPECT_EQ(changes, 2);
 
+    constexpr int empty = 5;
+    Json team = Json::object({{"members", Json::array()},
+                              {"buddies", Json::array()},
+                              {"formation", global().playerTeamInfo.getFormation()}});
+    const std::vector<InstanceId> members = global().playerTeamInfo.getTeam();
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        team.member("members").push(place == empty ? kNoId : members[place]);
+    }
+    setGlobalData(Json::object({{"team", team}}));
+    ASSERT_TRUE(global().playerTeamInfo.getRoleAt(empty).isEmpty());
+    requestToEquip(runningScene(), empty, WearSlot::Weapon, best, count);
+    autoEquip(runningScene(), empty, count);
+    wait(0.5);
+    EXPECT_EQ(findAll("请先选择个角色上阵").size(), 1);  // the second toast replaces the first
+    EXPECT_EQ(transport().requests(endpoint::updatePositionEquipment).size(), 1);
+    EXPECT_EQ(transport().requests(endpoint::updatePositionEquipmentAuto).size(), 1);
+
     transport().answerData(endpoint::updateBuddy, Json::object());
     equipBuddies(runningScene(), 1, 42, count);
     wait(0.5);

@@ -1,7 +1,10 @@
 #include "dormant/Toolkit.h"
 
+#include <SDL_image.h>
+
 #include <numbers>
 
+#include "base/TemporaryFolder.h"
 #include "dormant/HtmlLabel.h"
 #include "dormant/NodeKit.h"
 #include "dormant/SoundControl.h"
@@ -131,6 +134,55 @@ TEST_F(OlderToolkit, LabelsAndNodesLineUp) {
     EXPECT_LT(createMultiLineLabel({.text = "短", .width = 30})->size().width, 30);
     EXPECT_EQ(createMultiLineLabel({.text = "很长很长的一句话", .width = 30})->size().width, 30);
     EXPECT_EQ(createMultiLineLabels({.text = "短", .width = 30})->boxInParent().centre(), (Vec2{15, 0}));
+}
+
+// The runs of pixel rows, top first, that hold letters shaded in red and blue, and each run's top and bottom colour.
+struct ShadedRun {
+    Color top, bottom;
+};
+
+std::vector<ShadedRun> shadedRunsIn(const std::string& picture) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(picture.c_str()), SDL_FreeSurface),
+        image(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    std::vector<ShadedRun> runs;
+    bool inRun = false;
+    for (int y = 0; y < image->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        int red = 0, blue = 0, count = 0;
+        for (int x = 0; x < image->w; ++x) {
+            const Uint8* pixel = row + 4 * x;
+            if ((pixel[0] < 100 && pixel[2] < 100) || pixel[1] > 60) continue;
+            red += pixel[0], blue += pixel[2], ++count;
+        }
+        if (count == 0) {
+            inRun = false;
+            continue;
+        }
+        const Color average{static_cast<std::uint8_t>(red / count), 0, static_cast<std::uint8_t>(blue / count)};
+        if (!inRun) runs.push_back({average, average});
+        runs.back().bottom = average;
+        inRun = true;
+    }
+    return runs;
+}
+
+TEST_F(OlderToolkit, AShadedLabelRunsFromItsSourceColourDownToItsTargetOnEveryLine) {
+    Node& scene = stage();
+    constexpr Color kTop{255, 0, 0}, kBottom{0, 0, 255};
+    EXPECT_EQ(createRenderLabel({.text = "单色", .sourceColor = kTop})->color(), kWhite);
+
+    scene
+        .addChild(
+            createRenderLabel({.text = "口口\n口口", .fontsize = 60, .sourceColor = kTop, .targetColor = kBottom}))
+        .setPosition(windowSize().centre());
+    const TemporaryFolder folder;
+    shot(folder.path() + "/shaded.png");
+    const std::vector<ShadedRun> lines = shadedRunsIn(folder.path() + "/shaded.png");
+    ASSERT_EQ(lines.size(), 2);
+    for (const ShadedRun& line : lines) {
+        EXPECT_GT(line.top.r, 2 * line.top.b);  // the shade spans the line, so the letters' edges are mixed a little
+        EXPECT_GT(line.bottom.b, 2 * line.bottom.r);
+    }
 }
 
 struct NotingAudio : PausableAudio {

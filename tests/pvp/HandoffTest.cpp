@@ -1,0 +1,77 @@
+// What every mode's fight shares: the road from its reply through the battle and back to the mode's screen.
+#include "PvpScenario.h"
+#include "screens/pvp/Grab.h"
+
+namespace vesk {
+namespace {
+
+class Handoff : public PvpScenario {
+protected:
+    Handoff() { logIn(); }
+
+    static std::string_view fightPath(std::string_view mode) {
+        return mode == scene::kArena     ? endpoint::updatePlayerRank
+               : mode == scene::kContest ? endpoint::updateCompeteData
+                                         : endpoint::plunderNPC;
+    }
+
+    // Opens the mode's screen and starts a fight there.
+    void fightIn(std::string_view mode) {
+        constexpr Tid kLackedPiece = 72313;
+        player().stacks.erase(kLackedPiece);  // the sandbox may have handed it over, whatever the panel said
+        open(mode);
+        if (mode == scene::kArena) {
+            const int ownRank = std::stoi(textOf("myrank").substr(std::string_view("当前排名:").size()));
+            tapBeside(fmt::format("排名:{}", ownRank - 1), "tiaozhan");  // the sandbox moves the player on a win
+        } else if (mode == scene::kContest) {
+            step("icon3");
+        } else {
+            step("pieceBtn");
+            step("atkBtn");
+            tapBeside(pvp::grabState().opponents[0].name, "itemAtkBtn");
+        }
+        wait(0.5);
+    }
+};
+
+// The win panel cannot be built without three boxes, so an alert stands in for it; closing it must still lead back.
+TEST_F(Handoff, AWinWhoseBoxesCannotBeReadStillLeadsBackToTheModesScreen) {
+    const std::pair<std::string_view, Json> cases[] = {
+        {scene::kArena, Json::object({{"money", 5}, {"reward", "90033*5,98000*3000"}})},
+        {scene::kContest, Json()},
+        {scene::kGrab, Json::object({{"reward", "box,box,box"}, {"success", 0}})},
+    };
+    for (const auto& [mode, reward] : cases) {
+        editData(fightPath(mode), [&reward](Json& data) {
+            data.member("replay").member("replay").set("win", "1");
+            data.set("reward", reward);
+        });
+        fightIn(mode);
+        watchBattle();
+        EXPECT_TRUE(shows("服务器传过来奖励错误")) << mode;
+        EXPECT_FALSE(shows("selectBtn_1")) << mode;
+        step("sureBtn");
+        wait(1);
+        EXPECT_EQ(scene(), mode);
+    }
+}
+
+// Each fight tells its own panel whether it was a grab: nothing of an earlier fight of another mode is left over.
+TEST_F(Handoff, OnlyAGrabWinWithoutThePieceSaysThePieceWasNotTaken) {
+    const std::tuple<std::string_view, bool, bool> fights[] = {
+        {scene::kArena, false, false}, {scene::kGrab, true, true},   {scene::kContest, true, false},
+        {scene::kGrab, false, false},  {scene::kArena, true, false},
+    };
+    for (const auto& [mode, won, saysNotTaken] : fights) {
+        decide(fightPath(mode), won);
+        fightIn(mode);
+        ASSERT_EQ(scene(), scene::kReplayBattle) << mode;
+        watchBattle();
+        EXPECT_EQ(shows("failedTextContent"), saysNotTaken) << mode;
+        EXPECT_EQ(confirmResult(), won) << mode;
+        EXPECT_EQ(scene(), mode);
+    }
+}
+
+}  // namespace
+}  // namespace vesk
