@@ -208,7 +208,7 @@ void SkillPlayer::launch(int move, bool comesBack) {
 
 std::shared_ptr<FlyThing> SkillPlayer::addProjectile(mVector direction, Vec2 target, FlyThing::ArriveCall arrived) {
     constexpr double kAcceleration = 3;
-    const auto projectile = projectiles_.emplace_back(std::make_shared<FlyThing>());
+    auto projectile = projectiles_.emplace_back(std::make_shared<FlyThing>());
     projectile->setFlyThing(*pierce_.projectile);
     projectile->setSpeed(direction);
     projectile->setAddSpeed(kAcceleration);

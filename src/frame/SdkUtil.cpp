@@ -11,7 +11,6 @@ namespace vesk {
 namespace {
 
 constexpr HandleKey kShareReward{38001};
-constexpr int kGoldPerYuan = 10;
 
 NativeBridge& native() {
     return client().services.native;

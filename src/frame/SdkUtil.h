@@ -8,6 +8,9 @@ namespace vesk {
 
 class ConfigRow;
 
+// What a yuan paid through the channel buys.
+inline constexpr int kGoldPerYuan = 10;
+
 class SdkUtil {
 public:
     // Asks for the channel's code, and then listens to its events for the rest of the run.

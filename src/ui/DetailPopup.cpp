@@ -7,14 +7,12 @@
 namespace vesk {
 namespace {
 
-constexpr int kBackdropPriority = -300;
-constexpr std::uint8_t kBackdropAlpha = 200;
 constexpr float kButtonPitch = 68;
 
 }  // namespace
 
 DetailPopup::DetailPopup(Node& host, std::string_view layout, const Collectible& object)
-    : Popup(layout, kBackdropPriority, kBackdropAlpha) {
+    : Popup(layout, kDetailBackdropPriority, kDetailBackdropAlpha) {
     setZ(kDetailPopupZ).setPosition(host.toLocal({}));
     label("name").setText(object.getName()).setColor(object.getNameColor());
     showStars(node("stars"), object.getStar(), {.anchor = {0.5f, 0.5f}});

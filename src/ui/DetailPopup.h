@@ -7,7 +7,10 @@ namespace vesk {
 
 class Collectible;
 
+// Every detail popup, the hero's too, stands on top, over a backdrop of this touch priority and dimness.
 inline constexpr int kDetailPopupZ = 99999;
+inline constexpr int kDetailBackdropPriority = -300;
+inline constexpr std::uint8_t kDetailBackdropAlpha = 200;
 
 class DetailPopup : public Popup {
 protected:

@@ -12,6 +12,8 @@ inline constexpr std::string_view kButton = "button_01";      // confirm and act
 inline constexpr std::string_view kClose = "guanbi";          // close and back buttons
 inline constexpr std::string_view kBackdrop = "common_back";  // a tap beside a popup
 inline constexpr std::string_view kToast = "common_alert";
+inline constexpr std::string_view kTab = "common_popup_small";     // another tab or page chosen
+inline constexpr std::string_view kPopup = "common_popup_window";  // a popup that opens with a flourish
 }  // namespace sound
 
 class MusicManager {

@@ -283,6 +283,7 @@ TEST(TutorialTables, EveryStepHasOneGuideLine) {
         EXPECT_THAT(line.text("arrowDirection"), AnyOf("1", "2", "3", "4", "null"));
     }
     std::vector<std::int64_t> steps;
+    steps.reserve(lastStep.size());
     for (const auto& [chapter, step] : lastStep) steps.push_back(step);
     EXPECT_THAT(steps, ElementsAre(8, 8, 2, 20, 2, 5, 8, 15, 2, 10, 3, 4, 4));
 }

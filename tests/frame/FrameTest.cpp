@@ -279,7 +279,7 @@ TEST_F(Frame, OnlyASuccessfulShareClaimsTheReward) {
         channel().shareResult = result;
         channel().shareToWX();
         wait(0.3);
-        const std::string told = textOf("txt");
+        std::string told = textOf("txt");
         tap("确认");
         return told;
     };

@@ -20,6 +20,8 @@ vesk::Driver& driver() {
 
 }  // namespace
 
+// The linker's --wrap gives the coverage calls to this name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" __attribute__((no_sanitize("address", "undefined"))) void __wrap___sanitizer_cov_trace_pc() {
     const auto block = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
     ++counters[(block ^ block >> 16) % kCounters];

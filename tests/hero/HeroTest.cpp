@@ -117,6 +117,7 @@ TEST_F(Heroes, TheDetailPopupOffersWhatItsCallerAllows) {
         auto buttons = findAll("action");
         std::ranges::sort(buttons, {}, [](const SeenNode& button) { return button.box.x; });
         std::vector<std::string> captions;
+        captions.reserve(buttons.size());
         for (const SeenNode& button : buttons) captions.push_back(button.text);
         EXPECT_EQ(captions, each.buttons);
         tap("roleName");

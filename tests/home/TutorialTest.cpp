@@ -255,7 +255,7 @@ TEST_F(Story, ATalkShowsALineATapAndLightsItsSpeaker) {
 
 TEST_F(Story, ALaterTalkPlaysOnceAndMayBeStartedByTheOneBefore) {
     tell(25);
-    showDialog(runningScene(), 26, [this] { showDialog(runningScene(), 25); });
+    showDialog(runningScene(), 26, [] { showDialog(runningScene(), 25); });
     wait(0.3);
     EXPECT_EQ(textOf("contentText"), "只说一次");
     next();

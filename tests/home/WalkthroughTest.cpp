@@ -59,7 +59,7 @@ protected:
     // Plays until `isOver`, which is asked at every glance and told whether the guide has long been silent.
     void playUntil(const std::function<bool(bool isFree)>& isOver) {
         double idle = 0;
-        for (double played = 0; played < kLongestGameSeconds; played += kGlanceSeconds) {
+        for (int glance = 0; glance < static_cast<int>(kLongestGameSeconds / kGlanceSeconds); ++glance) {
             wait(kGlanceSeconds);
             const bool isWatching = scene() == scene::kPrologue || scene() == scene::kCampaignBattle || scene().empty();
             idle = obey() || isWatching ? 0 : idle + kGlanceSeconds;

@@ -19,9 +19,12 @@ TEST(Preferences, AKillDuringAFlushLosesNothingThatWasSavedBefore) {
     preferences.flush();
     for (int round = 1; round <= 20; ++round) {
         const pid_t writer = fork();
-        for (int n = 0; writer == 0; ++n) {
-            preferences.set("counter", std::to_string(n));
-            preferences.flush();
+        ASSERT_NE(writer, -1) << "or the kill below would reach every process";
+        if (writer == 0) {
+            for (int n = 0;; ++n) {  // until it is killed
+                preferences.set("counter", std::to_string(n));
+                preferences.flush();
+            }
         }
         std::this_thread::sleep_for(round * 1ms);
         kill(writer, SIGKILL);

@@ -110,7 +110,8 @@ TEST(Keyring, KeepsOnePasswordForEachHome) {
 
 TEST(Keyring, WithoutASecretServiceThePasswordStaysInMemory) {
     if (!insideOwnDesktop("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent", "true")) return;
-    const std::string home = std::getenv("HOME");
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
     Keyring keyring(home);
     keyring.storePassword("芝麻开门");
     EXPECT_EQ(keyring.loadPassword(), "芝麻开门");

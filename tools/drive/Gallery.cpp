@@ -64,6 +64,13 @@ void saveSheet(const std::vector<std::string>& names, const DriveSettings& setti
 
 }  // namespace
 
+void tapInTurn(Driver& driver, const std::vector<std::string>& controls, double seconds) {
+    for (const std::string& control : controls) {
+        driver.tap(control);
+        driver.wait(seconds);
+    }
+}
+
 bool save(const Entries& entries, const DriveSettings& settings) {
     std::vector<std::string> names;
     bool flawless = true;

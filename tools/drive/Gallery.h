@@ -24,6 +24,9 @@ using Entries = std::vector<Entry>;
 // Those of every feature. The build writes this function.
 Entries allEntries();
 
+// Taps the controls one after another, waiting so long after each.
+void tapInTurn(Driver& driver, const std::vector<std::string>& controls, double seconds);
+
 // Saves the pictures that the settings ask for, and prints a line for each. False when an entry failed or met an error.
 bool save(const Entries& entries, const DriveSettings& settings);
 

@@ -42,7 +42,7 @@ public:
     BagScene() : Screen("bag/ui_p7") {
         global().backScene.clear();  // or the growth screens would return to a lineup visited earlier
         tabs_.allows = [](int) {
-            playSound("common_popup_small");
+            playSound(sound::kTab);
             return true;
         };
         onTap("kuochong", [this] { buyPlaces(); });

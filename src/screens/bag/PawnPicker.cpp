@@ -28,7 +28,7 @@ public:
         onTap("fanhui", finish, sound::kClose);
         show("baowu", deal == Deal::Pawn);
         tabs_.allows = [this](int tab) {
-            playSound("common_popup_small");
+            playSound(sound::kTab);
             if (deal_ == Deal::TradeIn) choice_ = {static_cast<PawnKind>(tab)};
             return true;
         };

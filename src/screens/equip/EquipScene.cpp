@@ -16,7 +16,7 @@ public:
     EquipScene() : Screen("equip/ui_p10") {
         global().backScene.clear();  // or the growth screens would return to a lineup visited earlier
         tabs_.allows = [](int) {
-            playSound("common_popup_small");
+            playSound(sound::kTab);
             return true;
         };
         onTap("kuochong", [this] { buyPlaces(); });

@@ -203,7 +203,7 @@ private:
     enum Tab { kMine, kRecommended, kGifts };
 
     void showTab(int tab) {
-        playSound("common_popup_small.mp3");
+        playSound(sound::kTab);
         Node& page = emptied("page");
         switch (tab) {
             case kMine: page.add<MyFriendsTab>(*this); break;

@@ -61,7 +61,7 @@ void showTempleRewards(GuildHall& hall) {
     for (const ConfigRow& level : tables()["morvelin_config"].rows()) levels.push_back(&level);
     std::ranges::stable_sort(levels, {}, [](const ConfigRow* level) { return level->integer("level"); });
 
-    playSound("common_popup_window.mp3");
+    playSound(sound::kPopup);
     Popup& preview = hall.add<GuildPopup>("guild/temple_rewards");
     showRows(preview.tableView("list"), "guild/temple_reward_row", levels, [&hall](View& row, const ConfigRow* level) {
         row.setText("levelTitle", level->integer("level") == 0 ? "初始奖励" : level->text("level") + "级奖励");

@@ -12,8 +12,6 @@ namespace {
 
 using namespace hero;
 
-constexpr int kBackdropPriority = -300;
-constexpr std::uint8_t kBackdropAlpha = 200;
 constexpr float kButtonPitch = 92;
 constexpr tutorial::Step kPointAtLevelUp{4, 13};
 constexpr Color kSkillName{253, 188, 255}, kLit{134, 254, 255}, kUnlitBond{255, 254, 154}, kUnlit{226, 226, 226};
@@ -108,7 +106,7 @@ private:
 class HeroInfo : public Popup {
 public:
     HeroInfo(Node& host, const RoleInfo& hero, HeroInfoMode mode, std::function<void(HeroOption)> callBack)
-        : Popup("hero/ui_tc_biaoshi", kBackdropPriority, kBackdropAlpha), callBack_(std::move(callBack)) {
+        : Popup("hero/ui_tc_biaoshi", kDetailBackdropPriority, kDetailBackdropAlpha), callBack_(std::move(callBack)) {
         setZ(kDetailPopupZ).setPosition(host.toLocal({}));
         showHeader(hero);
         Dossier(scrollView("listParent"), hero);

@@ -45,7 +45,7 @@ private:
     TableView& pieceList() const { return tableView("pieceList"); }
 
     void selectIndex(int tab) {
-        playSound("common_popup_small");
+        playSound(sound::kTab);
         show("countNode", tab == kHeroesTab);
         heroList().setVisible(tab == kHeroesTab);
         pieceList().setVisible(tab == kPiecesTab);

@@ -120,7 +120,7 @@ private:
 
     TableView& list_;
     TabStrip tabs_{*this, {"quanbu", "zhandou", "haoyou", "xitong"}, [this](int) {
-                       playSound("common_popup_small.mp3");
+                       playSound(sound::kTab);
                        startOver();
                    }};
     std::vector<MailInfo> mails_;

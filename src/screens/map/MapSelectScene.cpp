@@ -40,7 +40,7 @@ public:
         BottomInit(*this, [this] { showPanel(Tab::Normal); });
         for (const auto& [name, tab] : kTabButtons) {
             onTap(name, [this, tab = tab] {
-                playSound("common_popup_small.mp3");
+                playSound(sound::kTab);
                 showPanel(tab);
             });
             setRedDot(button(name), hasFightsLeft(tab));

@@ -105,7 +105,7 @@ private:
     }
 
     TabStrip tabs_{*this, {"biwu", "chouren", "duihuan"}, [this](int tab) {
-                       playSound(kTabSound);
+                       playSound(sound::kTab);
                        selectedBtn(static_cast<ContestTab>(tab));
                    }};
 };

@@ -62,7 +62,7 @@ private:
     // No control does anything before the pieces are known.
     void initDis() {
         kinds_.emplace(*this, std::vector<std::string>{"bookGrabBtn", "horseGrabBtn"}, [this](int tab) {
-            playSound(kTabSound);
+            playSound(sound::kTab);
             state_.kind = static_cast<TreasureKind>(tab);
             showPanel();
         });

@@ -113,7 +113,7 @@ public:
 
 private:
     void showTab(int tab) {
-        playSound(kTabSound);
+        playSound(sound::kTab);
         hide("ladder");  // until its reply
         show("topTen", tab == kTopTenTab);
         show("exchange", tab == kExchangeTab);

@@ -29,8 +29,5 @@ inline constexpr const char* kExchangeRow = "pvp/ui_p7_01";
 // Fills all but the action of the button "shiyong". The thing's details open on `screen`.
 void fillExchangeRow(View& row, IdCount goods, std::string priceLine, Node& screen);
 
-// Follows the button sound when the player changes tabs.
-inline constexpr std::string_view kTabSound = "common_popup_small.mp3";
-
 }  // namespace pvp
 }  // namespace vesk

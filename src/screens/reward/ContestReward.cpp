@@ -10,7 +10,7 @@ void ContestRewardShow(Node& parent) {
     auto bands = rowsById(tables()["rewardKongfu_config"]);
     std::erase_if(bands, [](const ConfigRow* band) { return band->isNull("reward"); });
 
-    playSound("common_popup_window");
+    playSound(sound::kPopup);
     Popup& popup = parent.add<Popup>("reward/contest_table", kMenuPriority);
     popup.closeOnTapBeside();
     showRows(popup.tableView("list"), "reward/contest_row", std::move(bands), [](View& row, const ConfigRow* band) {

@@ -196,7 +196,7 @@ private:
 
 template <class Gifts>
 void openOnce(Node& parent, Node* shopButton, Callback callback) {
-    playSound("common_popup_window");
+    playSound(sound::kPopup);
     auto& popup = client().state<Handle<Gifts>>();
     if (popup) return log::info("this gift popup is already open");
     popup = parent.add<Gifts>(shopButton);

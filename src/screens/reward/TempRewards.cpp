@@ -67,7 +67,7 @@ private:
 }  // namespace
 
 void showtempRewards(Node& parent) {
-    playSound("common_popup_window");
+    playSound(sound::kPopup);
     auto& popup = client().state<Handle<TempRewards>>();
     if (!popup) popup = parent.add<TempRewards>();
 }

@@ -15,7 +15,6 @@ namespace vesk {
 namespace {
 
 constexpr HandleKey kOrderPlaced{5007}, kOrderConfirmed{5008};
-constexpr int kGoldPerYuan = 10;
 constexpr double kBarSeconds = 0.1;
 
 // The first row of `vipLevels_config` that the recharge has not reached, or else the last.

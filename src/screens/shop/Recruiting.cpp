@@ -2,6 +2,7 @@
 #include "screens/shop/Recruiting.h"
 
 #include "base/Clock.h"
+#include "model/Items.h"
 #include "screens/shop/ShopPages.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
@@ -11,7 +12,6 @@ namespace vesk::shop {
 namespace {
 
 constexpr HandleKey kFirstDraw{5003}, kDrawAgain{5004}, kFirstTenDraw{5005}, kTenDrawAgain{5006};
-constexpr Tid kRecruitToken = 90031;
 
 // An offer that is free now and then.
 struct GoldOffer {
@@ -61,7 +61,7 @@ std::string_view endpointOf(Draw draw, bool free) {
 }
 
 std::int64_t tokensOwned() {
-    return global().rolesManager().getCountByTid(kRecruitToken);
+    return global().rolesManager().getCountByTid(ItemTid::kRecruitToken);
 }
 
 // One draw of the highest tier, or ten.

@@ -41,7 +41,7 @@ private:
     }
 
     void tabTapped(int tab) {
-        playSound("common_popup_small");
+        playSound(sound::kTab);
         showPage(tab);
         if (tab == kItemTab) tutorial::spotlightAt({13, 3}, *this, helpChapterbtn_.get());
         if (tab == kGiftTab) guideToGiftPack();

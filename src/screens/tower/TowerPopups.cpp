@@ -14,7 +14,7 @@ void TowerRewardShow(Node& parent) {
     }
     std::ranges::sort(floors, {}, [](const ConfigRow* floor) { return floor->integer("id"); });
 
-    playSound("common_popup_window.mp3");
+    playSound(sound::kPopup);
     Popup& popup = parent.add<Popup>("tower/reward_list", kMenuPriority);
     popup.closeOnTapBeside();
     showRows(popup.tableView("list"), "tower/reward_row", std::move(floors), [](View& row, const ConfigRow* floor) {

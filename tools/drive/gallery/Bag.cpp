@@ -13,10 +13,7 @@ auto visit(std::string_view sceneName, std::string sellType, std::vector<std::st
         driver.client().global.sellType = sellType;
         switchScene(sceneName);
         driver.wait(0.5);
-        for (const std::string& control : taps) {
-            driver.tap(control);
-            driver.wait(0.5);
-        }
+        tapInTurn(driver, taps, 0.5);
     };
 }
 

@@ -20,10 +20,7 @@ auto visit(std::string_view sceneName, std::vector<std::string> taps = {}, doubl
         global().strengthRoleId = global().rankRoleId = companion();
         switchScene(sceneName);
         driver.wait(1);
-        for (const std::string& control : taps) {
-            driver.tap(control);
-            driver.wait(seconds);
-        }
+        tapInTurn(driver, taps, seconds);
     };
 }
 

@@ -12,10 +12,7 @@ constexpr double kSettled = 1.2;
 Entry afterTaps(std::string name, std::vector<std::string> buttons) {
     return {std::move(name), [buttons = std::move(buttons)](Driver& game) {
                 game.wait(kSettled);
-                for (const std::string& button : buttons) {
-                    game.tap(button);
-                    game.wait(kSettled);
-                }
+                tapInTurn(game, buttons, kSettled);
             }};
 }
 

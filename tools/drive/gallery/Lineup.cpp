@@ -16,10 +16,7 @@ auto afterTapping(std::vector<std::string> controls, int level = 0) {
         }
         driver.tap("mainzhenrongbg");
         driver.wait(0.5);
-        for (const std::string& control : controls) {
-            driver.tap(control);
-            driver.wait(0.5);
-        }
+        tapInTurn(driver, controls, 0.5);
     };
 }
 

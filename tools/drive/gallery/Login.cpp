@@ -20,10 +20,7 @@ void toAccountPanel(Driver& driver) {
 Entry after(std::string name, void (*start)(Driver&), std::vector<std::string> taps) {
     const auto show = [start, taps](Driver& driver) {
         start(driver);
-        for (const std::string& target : taps) {
-            driver.tap(target);
-            driver.wait(1.5);
-        }
+        tapInTurn(driver, taps, 1.5);
     };
     return {std::move(name), show, Start::Launch};
 }

@@ -19,10 +19,7 @@ Step visit(std::string_view sceneName, int world, std::vector<std::string> taps 
         driver.client().global.selectWorldId = world;
         switchScene(sceneName);
         driver.wait(0.7);
-        for (const std::string& control : taps) {
-            driver.tap(control);
-            driver.wait(0.7);
-        }
+        tapInTurn(driver, taps, 0.7);
         if (last) last(driver);
     };
 }

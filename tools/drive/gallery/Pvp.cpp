@@ -14,10 +14,7 @@ Entry visit(std::string name, std::string_view sceneName, std::vector<std::strin
                 if (prepare) prepare(game);
                 switchScene(sceneName);
                 game.wait(kSettled);
-                for (const std::string& step : steps) {
-                    game.tap(step);
-                    game.wait(kSettled);
-                }
+                tapInTurn(game, steps, kSettled);
             }};
 }
 

@@ -6,12 +6,7 @@ namespace vesk::gallery {
 namespace {
 
 auto tapping(std::vector<std::string> controls) {
-    return [controls = std::move(controls)](Driver& driver) {
-        for (const std::string& control : controls) {
-            driver.tap(control);
-            driver.wait(0.5);
-        }
-    };
+    return [controls = std::move(controls)](Driver& driver) { tapInTurn(driver, controls, 0.5); };
 }
 
 auto withoutGuild(std::vector<std::string> controls) {
