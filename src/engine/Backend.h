@@ -17,6 +17,7 @@ public:
     explicit Texture(std::uint64_t serial = 0) : serial_(serial) {}
     virtual ~Texture() = default;
     virtual Size pixelSize() const = 0;
+    virtual bool isOpaque() const { return false; }  // every texel, also when it is filtered
     std::uint64_t serial() const { return serial_; }
 
 private:

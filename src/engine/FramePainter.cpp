@@ -131,6 +131,16 @@ private:
     bool started_ = false;
 };
 
+// Whether the quad alone paints every pixel of the box, so that what lay there before cannot show through.
+bool hidesAll(const DrawnQuad& quad, const Rect& box) {
+    const auto& [one, two, three, four] = quad.corners;
+    const bool upright = one.position.y == two.position.y && three.position.y == four.position.y &&
+                         one.position.x == four.position.x && two.position.x == three.position.x;
+    const bool solid = quad.texture && quad.texture->isOpaque() && quad.blend == Blend::Normal &&
+                       std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.color.a == 255; });
+    return upright && solid && boundsOf(quad.corners).intersection(box) == box && quad.clip.intersection(box) == box;
+}
+
 }  // namespace
 
 Damage FramePainter::damageFrom(const std::vector<DrawnQuad>& quads, const Rect& outputPixels) {
@@ -197,17 +207,22 @@ void FramePainter::drawAll(Renderer& renderer, const std::vector<DrawnQuad>& qua
 }
 
 void FramePainter::drawWithin(Renderer& renderer, const std::vector<DrawnQuad>& quads, const Rect& box) {
-    const auto corner = [](float x, float y) { return Vertex{{x, y}, kBlack, {}}; };
     Batcher batcher(renderer, batch_);
-    batcher.draw(
-        nullptr, Blend::Normal, box,
-        {corner(box.x, box.y), corner(box.right(), box.y), corner(box.right(), box.top()), corner(box.x, box.top())});
+    const auto clear = [&] {
+        const auto corner = [](float x, float y) { return Vertex{{x, y}, kBlack, {}}; };
+        batcher.draw(nullptr, Blend::Normal, box,
+                     {corner(box.x, box.y), corner(box.right(), box.y), corner(box.right(), box.top()),
+                      corner(box.x, box.top())});
+    };
+    bool first = true;
     for (const DrawnQuad& quad : quads) {
         const Rect clip = quad.clip.intersection(box);
-        if (!clip.empty() && !quad.bounds().intersection(box).empty()) {
-            batcher.draw(quad.texture, quad.blend, clip, quad.corners);
-        }
+        if (clip.empty() || quad.bounds().intersection(box).empty()) continue;
+        // The first is mostly a backdrop, under which nothing of the last frame is left to clear.
+        if (std::exchange(first, false) && !hidesAll(quad, box)) clear();
+        batcher.draw(quad.texture, quad.blend, clip, quad.corners);
     }
+    if (first) clear();
 }
 
 }  // namespace vesk

@@ -27,6 +27,7 @@ public:
     ~SdlTexture() override { SDL_DestroyTexture(handle); }
 
     Size pixelSize() const override { return size_; }
+    bool isOpaque() const override { return alpha == SdlRenderer::Alpha::None; }
 
     SDL_Texture* const handle;
     const SdlRenderer::Alpha alpha;

@@ -15,6 +15,7 @@ constexpr Rect kOutput{0, 0, kWidth, kHeight};
 struct PlainTexture : Texture {
     explicit PlainTexture(Color color, std::uint64_t serial) : Texture(serial), color(color) {}
     Size pixelSize() const override { return {1, 1}; }
+    bool isOpaque() const override { return color.a == 255; }
     Color color;
 };
 
@@ -130,15 +131,16 @@ TEST(Painting, AFrameDrawnOverTheLastEqualsOneDrawnWhole) {
         Random random(seed);
         std::array<PlainTexture, 2> textures{PlainTexture({200, 40, 40}, 1), PlainTexture({40, 200, 90}, 2)};
         std::uint64_t serials = 2;
-        // An opaque ground, as every screen has, or one that lets the black through.
-        std::vector<Box> boxes{{kOutput, {30, 30, 60, static_cast<std::uint8_t>(seed <= 2 ? 255 : 120)}}};
+        // An opaque backdrop, as every screen has, or one that lets the black through.
+        const PlainTexture backdrop({30, 30, 60, static_cast<std::uint8_t>(seed <= 2 ? 255 : 120)}, 100);
+        std::vector<Box> boxes{{kOutput, kWhite, Blend::Normal, kOutput, &backdrop}};
         for (int count = 0; count < 12; ++count) boxes.push_back(randomBox(random, textures));
 
         FramePainter painter;
         PixelRenderer renderer;
         for (int frame = 0; frame < 300; ++frame) {
             Box& some = boxes[random.between(1, static_cast<int>(boxes.size()) - 1)];
-            switch (random.between(0, 7)) {
+            switch (random.between(0, 8)) {
                 case 0: some.at.x += random.real(-3, 3); break;
                 case 1: some.color.a = static_cast<std::uint8_t>(random.between(0, 255)); break;
                 case 2: std::swap(some, boxes[random.between(1, static_cast<int>(boxes.size()) - 1)]); break;
@@ -150,6 +152,7 @@ TEST(Painting, AFrameDrawnOverTheLastEqualsOneDrawnWhole) {
                 case 6:
                     textures[random.between(0, 1)] = PlainTexture(randomBox(random, textures).color, ++serials);
                     break;
+                case 7: boxes[0].color.a = boxes[0].color.a == 255 ? 180 : 255; break;  // the backdrop fades
                 default: break;  // a frame in which nothing changes
             }
             FramePainter whole;
