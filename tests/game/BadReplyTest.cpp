@@ -146,6 +146,19 @@ void tradeIn(BadReply& test, std::initializer_list<std::string_view> tabs) {
     test.press({"确认", "chongsheng"});
 }
 
+// The veteran without the guild that he leads.
+void outOfHisGuild(BadReply& test) {
+    test.guilds();
+    test.saveGuilds();
+}
+
+// A route that is only taps on these controls, from home.
+std::function<void(BadReply&)> pressing(std::vector<std::string_view> controls) {
+    return [controls = std::move(controls)](BadReply& test) {
+        for (const std::string_view control : controls) test.press(control);
+    };
+}
+
 const Route kRoutes[] = {
     {"SellHeroes", endpoint::deleteRoles, {}, [](BadReply& test) { sell(test, sellKind::kHeroes); }},
     {"SellEquipment", endpoint::deleteEquipments, {}, [](BadReply& test) { sell(test, sellKind::kEquipment); }},
@@ -159,24 +172,9 @@ const Route kRoutes[] = {
          test.open(scene::kPawn);
          test.press({"baowu", "lianhua", "确认"});
      }},
-    {"TakeAFriendsGift",
-     endpoint::updateGift,
-     {},
-     [](BadReply& test) {
-         test.press({"haoyou", "lingqunaili", "yaoqing"});
-     }},
-    {"TakeAllGifts",
-     endpoint::updateGift1,
-     {},
-     [](BadReply& test) {
-         test.press({"haoyou", "lingqunaili", "getall"});
-     }},
-    {"AcceptAFriendRequest",
-     endpoint::updateFriendRequestAccept,
-     {},
-     [](BadReply& test) {
-         test.press({"youjian", "haoyou", "同意"});
-     }},
+    {"TakeAFriendsGift", endpoint::updateGift, {}, pressing({"haoyou", "lingqunaili", "yaoqing"})},
+    {"TakeAllGifts", endpoint::updateGift1, {}, pressing({"haoyou", "lingqunaili", "getall"})},
+    {"AcceptAFriendRequest", endpoint::updateFriendRequestAccept, {}, pressing({"youjian", "haoyou", "同意"})},
     {"DigForGold",
      endpoint::updateDig,
      {},
@@ -203,25 +201,9 @@ const Route kRoutes[] = {
          httpRequest(endpoint::connectStep, {}, kOrderPlaced);
          test.wait(0.5);
      }},
-    {"BrowseGuilds", endpoint::queryGuild,
-     [](BadReply& test) {
-         test.guilds();
-         test.saveGuilds();
-     },
-     [](BadReply& test) { test.press("gonghui"); }},
-    {"ListOwnApplications", endpoint::querySelfApplies,
-     [](BadReply& test) {
-         test.guilds();
-         test.saveGuilds();
-     },
-     [](BadReply& test) {
-         test.press({"gonghui", "btnqxliebiao"});
-     }},
-    {"ApplyToAGuild", endpoint::applyGuild,
-     [](BadReply& test) {
-         test.guilds();
-         test.saveGuilds();
-     },
+    {"BrowseGuilds", endpoint::queryGuild, outOfHisGuild, pressing({"gonghui"})},
+    {"ListOwnApplications", endpoint::querySelfApplies, outOfHisGuild, pressing({"gonghui", "btnqxliebiao"})},
+    {"ApplyToAGuild", endpoint::applyGuild, outOfHisGuild,
      [](BadReply& test) {
          test.press("gonghui");
          test.pressInRow("长风盟", "shenqingBtn");
@@ -235,11 +217,7 @@ const Route kRoutes[] = {
          test.press({"gonghui", "btnqxliebiao"});
          test.pressInRow("长风盟", "shenqingBtn");
      }},
-    {"FoundAGuild", endpoint::insertGuild,
-     [](BadReply& test) {
-         test.guilds();
-         test.saveGuilds();
-     },
+    {"FoundAGuild", endpoint::insertGuild, outOfHisGuild,
      [](BadReply& test) {
          test.press({"gonghui", "chuangjianbangpaibtn"});
          test.fill("input", "镖局一号");
