@@ -61,8 +61,7 @@ protected:
         goOnUntil("shareBtn");
         wait(1);
         constexpr std::string_view kPanel = "battle/war_Settlement_01";
-        return {within(kPanel, "moneyText").text, within(kPanel, "expPointText").text,
-                within(kPanel, "expText").text};
+        return {within(kPanel, "moneyText").text, within(kPanel, "expPointText").text, within(kPanel, "expText").text};
     }
 };
 
@@ -70,7 +69,9 @@ protected:
 TEST_F(Campaign, AWinPaysWhatTheStagePromised) {
     logIn();
     const std::int64_t level = global().playerInfo.getLevel();
-    const auto perLevel = [level](std::string_view exp) { return std::to_string(std::stoll(std::string(exp)) * level); };
+    const auto perLevel = [level](std::string_view exp) {
+        return std::to_string(std::stoll(std::string(exp)) * level);
+    };
 
     openWorld(11);
     press("onReadyGame");
