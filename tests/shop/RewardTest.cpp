@@ -97,6 +97,8 @@ TEST_F(Rewards, LevelAndLoginGiftsKeepTheirPlaceAndCheckTheirOwnBags) {
 TEST_F(Rewards, ALoginGiftShowsWhatTheReplyGrants) {
     logIn();
     step("denglulibao");
+    EXPECT_TRUE(showsPicture("Text_Award_01"));
+    EXPECT_FALSE(shows("开服礼包")) << "the title is a picture, not a text";
     showKaifuReward(runningScene());
     EXPECT_EQ(findAll("fanhui").size(), 1);
 
