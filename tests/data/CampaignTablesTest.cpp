@@ -252,6 +252,38 @@ TEST(CampaignTables, RewardsCanBeShownAndFitTheirRows) {
     }
 }
 
+TEST(CampaignTables, TheContestPaysEighteenBandsSilverAndPrestigeAndTheFirstThirteenGold) {
+    constexpr Tid kSilver = 98000, kGold = 99000, kPrestige = 99600;
+    const char* const names[] = {"第一名",        "第二名",        "第三名",       "第四名",        "第五名",
+                                 "第6-10名",      "第11-20名",     "第21-50名",    "第51-100名",    "第101-200名",
+                                 "第201-300名",   "第301-500名",   "第501-1000名", "第1001-1500名", "第1501-2000名",
+                                 "第2001-2500名", "第2501-3000名", "第3001名之后"};
+    const auto& table = shipped("rewardKongfu_config");
+    ASSERT_EQ(table.rows().size(), std::size(names));
+    EXPECT_EQ(table.at(1).text("reward"), "98000*1000000,99000*500,99600*2000");
+    std::map<Tid, std::int64_t> above;
+    for (int band = 1; band <= std::ssize(names); ++band) {
+        SCOPED_TRACE(band);
+        const auto& row = table.at(band);
+        EXPECT_EQ(row.text("name"), names[band - 1]);
+        std::map<Tid, std::int64_t> pays;
+        for (const auto& reward : parseRewards(row.text("reward"))) pays[reward.id] += reward.count;
+        std::vector<Tid> kinds;
+        for (const auto& [tid, count] : pays) kinds.push_back(tid);
+        if (band <= 13) {
+            EXPECT_THAT(kinds, ElementsAre(kSilver, kGold, kPrestige));
+        } else {
+            EXPECT_THAT(kinds, ElementsAre(kSilver, kPrestige));
+        }
+        for (const auto& [tid, count] : pays) {
+            if (above.contains(tid)) {
+                EXPECT_LE(count, above[tid]) << "a lower band pays more of " << tid;
+            }
+        }
+        above = pays;
+    }
+}
+
 TEST(CampaignTables, ShopsSellCollectiblesUnderCapsThatExist) {
     const std::pair<const char*, const char*> goods[] = {
         {"arenaRewards_config", "display"}, {"marketGoods_config", "item"}, {"vipGoods_config", "item"}};
