@@ -40,7 +40,7 @@ public:
 
     bool isWearable() const;
     bool isFodder() const;  // cannot gain levels
-    bool isRankable() const;
+    bool isRankable() const;  // it can be refined: its rank table is above 0
 
     bool isInTeam() const;
     std::optional<RoleInfo> getRole() const;  // the wearer
