@@ -125,9 +125,11 @@ protected:
         tap("quxiao");
         const std::vector<battle::BattleRole*> placeholders = field().allCards();
         BattleReplay replay{.cards = {}, .turns = {}, .win = true};
-        for (const battle::BattleRole* card : placeholders) replay.cards.push_back({card->id(), card->card().tid, 900, 640, 3});
+        for (const battle::BattleRole* card : placeholders)
+            replay.cards.push_back({card->id(), card->card().tid, 900, 640, 3});
         if (oneFewer) replay.cards.pop_back();
-        const battle::BattleRole* striker = *std::ranges::find_if(placeholders, [](auto* card) { return !card->isEnemy(); });
+        const battle::BattleRole* striker =
+            *std::ranges::find_if(placeholders, [](auto* card) { return !card->isEnemy(); });
         replay.turns.push_back({{striker->id(), 210007, {{kBoss, Effect::Damage, 5}}}});
         transport().answerData(endpoint::updateNormalWroldProcess,
                                Json::object({{"msg", 1}, {"replay", replay.toJson()}}));
@@ -166,7 +168,8 @@ TEST_F(WavesOnTheField, AReplyOfThePlaceholdersKeepsThemAndTheSpeedIsKeptForTheN
         })) << "a reply that does not hold every card on the field rebuilds them all";
         EXPECT_FLOAT_EQ(card(kBoss).scale().x, 1.3f);
 
-        waitUntil([this] { return scene() == scene::kWorldMap; }, kLongestFight);  // a win without reward claims at once
+        waitUntil([this] { return scene() == scene::kWorldMap; },
+                  kLongestFight);  // a win without reward claims at once
     }
 }
 
