@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/TemporaryFolder.h"
 #include "drive/Gallery.h"
 #include "drive/Monkey.h"
 #include "engine/Layout.h"
@@ -35,22 +36,16 @@ void expectCrossCloses(Driver& driver, const std::string& entryName) {
 
 class GalleryAtHeight : public Scenario, public testing::WithParamInterface<int> {};
 
+// With a home folder, as `vesk-drive --home DIR gallery` runs: what one entry chooses there must not reach the next.
 TEST_P(GalleryAtHeight, OpensEveryEntryWithoutAnError) {
+    const TemporaryFolder home;
+    DriveSettings settings;
+    settings.home = home.path();
+    settings.width = 640;
+    settings.height = 2 * GetParam();
     for (const gallery::Entry& entry : gallery::allEntries()) {
-        Driver driver;
-        driver.settings().width = 640;
-        driver.settings().height = 2 * GetParam();
-        try {
-            if (entry.start == gallery::Start::Home) {
-                driver.settings().user = "veteran";
-                driver.logIn();
-            }
-            entry.show(driver);
-            expectCrossCloses(driver, entry.name);
-        } catch (const std::exception& failure) {
-            driver.errors().push_back(failure.what());
-        }
-        EXPECT_THAT(driver.errors(), testing::IsEmpty()) << entry.name;
+        const auto closeByCross = [&entry](Driver& driver) { expectCrossCloses(driver, entry.name); };
+        EXPECT_THAT(gallery::open(entry, settings, closeByCross), testing::IsEmpty()) << entry.name;
     }
 }
 
