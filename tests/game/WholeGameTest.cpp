@@ -2,6 +2,7 @@
 #include "base/TemporaryFolder.h"
 #include "drive/Gallery.h"
 #include "drive/Monkey.h"
+#include "engine/Button.h"
 #include "engine/Layout.h"
 #include "support/Scenario.h"
 
@@ -17,6 +18,29 @@ TEST_F(WholeGame, EveryLayoutLoads) {
     for (const std::string& file : listFiles(folder)) {
         const bool isTemplate = readFile(folder + file)->find("params=") != std::string::npos;
         if (file != "theme.xml" && !isTemplate) director().guard([&] { Layout loaded(file); });
+    }
+}
+
+void collectButtons(Node& node, std::vector<const Button*>& buttons) {
+    if (const auto* button = dynamic_cast<const Button*>(&node)) buttons.push_back(button);
+    for (Node* child : node.children()) collectButtons(*child, buttons);
+}
+
+// The shared pressed look shrinks a button to 0.9; a few transparent areas and switches keep their size.
+TEST_F(WholeGame, EveryButtonOfALayoutHasTheSharedPressedLookOrNone) {
+    client();
+    const std::string folder = assetFolder() + "/layouts/";
+    for (const std::string& file : listFiles(folder)) {
+        const bool isTemplate = readFile(folder + file)->find("params=") != std::string::npos;
+        if (file == "theme.xml" || isTemplate) continue;
+        director().guard([&] {
+            Layout loaded(file);
+            std::vector<const Button*> buttons;
+            collectButtons(loaded, buttons);
+            for (const Button* button : buttons) {
+                EXPECT_THAT(button->pressedScale(), testing::AnyOf(0.9f, 1.f)) << file << " " << button->name();
+            }
+        });
     }
 }
 
