@@ -9,7 +9,7 @@ namespace vesk {
 namespace {
 
 constexpr int kLineTag = 99;
-constexpr float kFontSize = 9.5f;
+constexpr float kFontSize = 25 * 0.5f;  // type of 25 in a line scaled to a half, in design points
 
 std::optional<Color> parseColorMark(std::string_view piece) {
     constexpr std::string_view kMark = "color=";
