@@ -324,6 +324,22 @@ TEST_F(Frame, StaminaComesBackAPointEverySixMinutes) {
     EXPECT_EQ(player.energy2, 19);
 }
 
+TEST_F(Frame, ABroadcastRunsAlongTheMarqueeInTheColoursOfItsMarkup) {
+    logIn();
+    const std::string reply = R"({"key":4001,"msg":[{"from":"1300","name":"阿九","id":10006}],"data":{}})";
+    EXPECT_EQ(exchange(true, {200, reply}), "handled");
+    constexpr Color kRed{255, 0, 0};
+    const std::pair<std::string, Color> runs[] = {{"恭喜", kWhite},
+                                                  {"阿九", kRed},
+                                                  {"通过商城-一代宗师招募到", kWhite},
+                                                  {"沈岳亭", kRed},
+                                                  {"，组建天下第一镖师队伍指日可待！", kWhite}};
+    for (const auto& [text, colour] : runs) {  // the line is longer than the screen is wide
+        waitUntil([&] { return shows(text); }, 60);
+        EXPECT_EQ(find(text).color, colour) << text;
+    }
+}
+
 TEST(DesignOrigin, CentresTheDesignAlongTheLongerSide) {
     EXPECT_EQ(designOrigin({640, 1136}, {320, 568}), (Vec2{0, 44}));
     EXPECT_EQ(designOrigin({768, 1024}, {360, 480}), (Vec2{20, 0}));
