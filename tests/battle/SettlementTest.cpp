@@ -118,6 +118,45 @@ TEST_F(Campaign, ARefusedWaveLeavesAtNormalSpeed) {
     waitForScene(scene::kWorldMap);
 }
 
+TEST_F(Campaign, ALevelUpShowsOnItsOwnAndThenGivesBackTheWinWithItsSpoils) {
+    answerWave(true, Json::object({{"money", 245}, {"expPoint", 9}, {"exp", 10}, {"reward", "90033*6"}}));
+    launch(10100);
+    PlayerInfo& player = global().playerInfo;
+    player.setLevel(61);  // as the last wave's merge leaves it
+    player.energy2 += 20;
+    waitFor("levelNode2");
+    EXPECT_FALSE(shows("确 认") || shows("shareBtn")) << "the win panel waits beneath, hidden";
+    EXPECT_EQ(textOf("levelNode1"), "60");
+
+    wait(2);
+    tap(Vec2{160, 30});
+    EXPECT_FALSE(shows("levelNode2"));
+    EXPECT_TRUE(shows("确 认") && shows("进阶丹"));
+    EXPECT_EQ(textOf("levelText"), "Lv.61");
+}
+
+TEST_F(Campaign, TheLevelUpMarksOnlyTheSecondEnergyThatGrew) {
+    struct Case {
+        int level, energy;
+        std::string before;
+        bool grew;
+    };
+    for (const Case& each : std::vector<Case>{{2, 20, "20", false}, {9, 31, "31", false}, {10, 35, "15", true}}) {
+        global().playerInfo.setLevel(each.level);
+        global().playerInfo.energy2 = each.energy;
+        Node& screen = runningScene();
+        showUplevel(screen);
+        frames(2);
+        EXPECT_EQ(textOf("nailiNode1"), each.before) << each.level;
+        EXPECT_EQ(textOf("nailiNode2"), std::to_string(each.energy)) << each.level;
+        const Color before = screen.findDescendant("nailiNode1")->color(),
+                    after = screen.findDescendant("nailiNode2")->color();
+        EXPECT_EQ(before != after, each.grew) << each.level;
+        wait(2);
+        tap(Vec2{160, 30});
+    }
+}
+
 TEST_F(Campaign, AWinWithoutRewardClaimsAtOnceAndAgainAfterAFailure) {
     answerWave(true);
     transport().answer(endpoint::getNormalWorldReward, {200, " "});
@@ -176,7 +215,7 @@ protected:
                         .levelBefore = levelBefore_,
                         .pieceTid = piece,
                         .onConfirm = [this] { ++confirms_; }});
-        waitFor("sureBtn");
+        waitUntil([this] { return shows("sureBtn") || shows("levelNode1"); });
         wait(1);
     }
 
@@ -215,12 +254,14 @@ TEST_F(Pvp, TheGrabTutorialLeadsThroughTheBoxes) {
     EXPECT_EQ(confirms_, 1);
 }
 
-TEST_F(Pvp, AGrabWithoutThePieceSaysSoUnderTheLevelUp) {
+TEST_F(Pvp, AGrabWithoutThePieceSaysSoOnceTheLevelUpIsClosed) {
     levelBefore_ = 59;
     fight(true, "90033*5,98000*3000,90009*1", 72011);
-    EXPECT_TRUE(shows("failedTextContent"));
     EXPECT_EQ(textOf("levelNode1"), "59");
     EXPECT_EQ(textOf("teamNode"), "6");
+    EXPECT_FALSE(shows("failedTextContent"));
+    tap(Vec2{160, 30});
+    EXPECT_TRUE(shows("failedTextContent"));
 }
 
 TEST_F(Pvp, ABadRewardStillLetsThePlayerLeave) {

@@ -1,3 +1,4 @@
+#include "data/Tables.h"
 #include "support/Scenario.h"
 
 namespace vesk {
@@ -39,7 +40,67 @@ protected:
             wait(0.3);
         }
     }
+
+    // The control of that name inside the named node, where several are on the screen.
+    SeenNode within(std::string_view holder, std::string_view name) {
+        const Node* outer = runningScene().findDescendant(holder);
+        for (const SeenNode& seen : findAll(name)) {
+            if (outer && seen.node->isInside(*outer)) return seen;
+        }
+        ADD_FAILURE() << name << " is not in " << holder;
+        return {};
+    }
+
+    struct Spoils {
+        std::string money, expPoint, exp;
+    };
+
+    // Fights on from the stage's fight button to the win panel, and reads what it counted up.
+    Spoils fightToTheWin(const SeenNode& fightButton) {
+        tap(fightButton.touchPoint);
+        goOnUntil("shareBtn");
+        wait(1);
+        constexpr std::string_view kPanel = "battle/war_Settlement_01";
+        return {within(kPanel, "moneyText").text, within(kPanel, "expPointText").text, within(kPanel, "expText").text};
+    }
 };
+
+// What a stage's popup shows is what its win pays, and what the win panel then counts up.
+TEST_F(Campaign, AWinPaysWhatTheStagePromised) {
+    logIn();
+    const std::int64_t level = global().playerInfo.getLevel();
+    const auto perLevel = [level](std::string_view exp) {
+        return std::to_string(std::stoll(std::string(exp)) * level);
+    };
+
+    openWorld(11);
+    press("onReadyGame");
+    const std::string stageName = textOf("levelNameText");
+    const Spoils hardTier{within("item_2", "tierMoney").text, within("item_2", "tierExpPoint").text, ""};
+    const Spoils paidForTier = fightToTheWin(within("item_2", "fightBtn"));
+    EXPECT_EQ(paidForTier.money, hardTier.money);
+    EXPECT_EQ(paidForTier.expPoint, hardTier.expPoint);
+    for (const ConfigRow& stage : tables()["gameLevels_config"].rows()) {
+        if (stage.text("name") == stageName) {
+            EXPECT_EQ(paidForTier.exp, perLevel(stage.text("exp")));
+        }
+    }
+
+    press("确 认");
+    goOnUntil("worldName");
+    open(scene::kWorldList);
+    press("btn_1");
+    auto rows = findAll("iconBtn");
+    std::ranges::sort(rows, std::greater(), [](const SeenNode& row) { return row.box.y; });
+    tap(rows.at(1).touchPoint);  // the elite stage in progress, below the next one
+    wait(0.6);
+    EXPECT_EQ(textOf("levelNameText"), "再战花半面");
+    const Spoils elite{textOf("money"), textOf("expPoint"), textOf("exp")};
+    const Spoils paidForElite = fightToTheWin(find("sureBtn"));
+    EXPECT_EQ(paidForElite.money, elite.money);
+    EXPECT_EQ(paidForElite.expPoint, elite.expPoint);
+    EXPECT_EQ(paidForElite.exp, perLevel(elite.exp));
+}
 
 TEST_F(Campaign, ClearingAWorldBringsItsPoemAndBannerAndOpensTheNextWithItsIntro) {
     player().campaign.stars.clear();

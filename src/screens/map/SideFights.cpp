@@ -26,6 +26,7 @@ public:
     ElitePopup(const ConfigRow& stage, Node& list) : Popup("map/ui_p3_08", kMenuPriority), stage_(stage), list_(list) {
         showStageHead(*this, stage);
         setText("money", stage.text("money"));
+        setText("expPoint", stage.text("expPoint"));  // what the win pays besides; the panel counts it up too
         setText("exp", stage.text("exp"));
         showRewardGrid(node("scroll"), dropsOf(stage), {.centred = true});
         onTap("sureBtn", [this] { fight(); });
