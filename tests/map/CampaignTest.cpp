@@ -1,4 +1,6 @@
 #include "data/Tables.h"
+#include "screens/map/MapPanels.h"
+#include "screens/map/SideFights.h"
 #include "support/Scenario.h"
 
 namespace vesk {
@@ -199,6 +201,53 @@ TEST_F(Campaign, AChestIsClaimedOnce) {
     press("chestBtn");
     EXPECT_TRUE(shows("taken"));
     EXPECT_FALSE(shows("sureBtn"));
+}
+
+TEST(StarChests, ThresholdsGoByIdAndContentsByStars) {
+    const ConfigTable rows = ConfigTable::parse("normalWorldRewards_config",
+                                                "id\tworldId\tstar\treward\n"
+                                                "23\t2\t10\ta\n"
+                                                "11\t1\t6\tb\n"
+                                                "21\t2\t30\tc\n"
+                                                "22\t2\t20\td\n");
+    const auto keys = [](const std::vector<const ConfigRow*>& chests) {
+        std::vector<std::string> keys;
+        for (const ConfigRow* chest : chests) keys.push_back(chest->key());
+        return keys;
+    };
+    const campaign::WorldChests chests = campaign::chestsOf(rows, 2);
+    EXPECT_THAT(keys(chests.byId), testing::ElementsAre("21", "22", "23"));
+    EXPECT_THAT(keys(chests.byStar), testing::ElementsAre("23", "22", "21"));
+    EXPECT_THAT(keys(campaign::chestsOf(rows, 3).byId), IsEmpty());
+}
+
+TEST_F(Campaign, TheElitePopupHasAGateOfItsOwn) {
+    constexpr std::int64_t kStage = 30003;
+    logIn();
+    const ConfigRow& stage = tables()["gameLevels_config"].at(kStage);
+    const std::int64_t level = tables()["normalWorlds_config"].at(kStage).integer("level");
+    const std::int64_t world = stage.integer("worldId");
+    struct Case {
+        std::int64_t eliteInProgress, normalInProgress;
+        int playerLevel;
+        std::string refusal;
+    };
+    const std::vector<Case> cases{
+        {kStage - 2, world + 1, 80, "需通关：" + tables()["gameLevels_config"].at(kStage - 1).text("name")},
+        {kStage - 1, world + 1, static_cast<int>(level) - 1, fmt::format("需要:{}级才可开启", level)},
+        {kStage, world - 1, 80, "需要通关:" + tables()["normalWorlds_config"].at(world).text("name") + "才可开启"},
+        {kStage - 1, world, 80, ""},
+    };
+    for (const Case& each : cases) {
+        open(scene::kWorldList);
+        global().levelInfos.herroPlayingWorld = each.eliteInProgress;
+        global().levelInfos.currentPlayingWorld = each.normalInProgress;
+        global().playerInfo.setLevel(each.playerLevel);
+        campaign::showHeroWordDetail(kStage, runningScene());
+        wait(0.6);
+        EXPECT_EQ(shows("战斗"), each.refusal.empty()) << each.refusal;
+        EXPECT_TRUE(each.refusal.empty() || shows(each.refusal)) << each.refusal;
+    }
 }
 
 TEST_F(Campaign, AnEliteFightCountsAndComesBackToItsTab) {
