@@ -17,7 +17,7 @@ constexpr int kSpotlightZ = 100000, kGuideOnlyZ = 10000, kGuideZ = 99, kArrowZ =
 constexpr Color kDim{0, 0, 0, 100};
 constexpr double kBuildDelay = 0.01;    // lets the target take its final place
 constexpr double kPatienceSeconds = 3;  // for a used target to lead on, not counting the wait for a reply
-constexpr float kArrowGap = 10, kArrowReach = 50, kFrameMargin = 8;
+constexpr float kArrowGap = 10, kFrameMargin = 8;
 constexpr float kArrowBobOut = 6, kArrowBobIn = 4;  // how far the bobbing arrow moves from its place, each way
 constexpr double kSettleTimes[] = {0.25, 0.5, 1};   // when the guide looks again at a screen that was still arriving
 constexpr float kGuideY = 140, kGuideOnlyY = 90, kGuideHeight = 120;
@@ -82,12 +82,22 @@ std::optional<Guide> showHelpNpc(Node& parent, const ConfigRow* row, std::string
 
 // What a spotlit step must leave in view, and what it had better leave.
 struct Surroundings {
-    std::vector<Rect> musts;   // the hole, the texts on the target, and the texts of the controls beside it
-    std::vector<Rect> others;  // every other text, counted once each
+    struct Other {
+        Rect box;
+        float weight;
+        bool byArea;  // counts the share of it covered, not whether it is
+    };
+    std::vector<Rect> musts;    // the hole, the texts on the target, and the texts of the controls beside it
+    std::vector<Other> others;  // every other text, and the controls beside the target, whose words may be drawn
 };
 
 struct Seen {
-    std::vector<Rect> texts, controls;
+    struct Text {
+        Rect box;
+        bool scrolls;  // inside a list, where the player can bring it back into view
+    };
+    std::vector<Text> texts;
+    std::vector<Rect> controls;
 };
 
 // A dim over the whole window: what lies under it is not what a step is about.
@@ -104,7 +114,9 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
     const auto* label = dynamic_cast<const Label*>(&node);
     const auto* button = dynamic_cast<const Button*>(&node);
     if (!showing.empty()) {
-        if ((label && !label->text().empty()) || (button && !button->text().empty())) seen.texts.push_back(showing);
+        if ((label && !label->text().empty()) || (button && !button->text().empty())) {
+            seen.texts.push_back({showing, clip != windowBox()});
+        }
         if (button || node.hasTouchHandler()) seen.controls.push_back(showing);
     }
     if (node.clips() && showing.empty()) return;
@@ -113,6 +125,7 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
 
 Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     constexpr float kBeside = 40;  // as far as the arrow reaches
+    constexpr float kText = 1, kTextInList = 0.3f, kControlBeside = 2;
     const Node* scene = &spotlight;
     while (scene->parent()) scene = scene->parent();
     Seen seen;
@@ -126,24 +139,40 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
         // A control that holds the target, or a quarter of the window, is a backdrop that takes stray touches.
         const bool isBackdrop =
             control.contains(hole.centre()) || control.width * control.height > window.width * window.height / 4;
-        if (overlaps(control, reach) && !isBackdrop) neighbours.push_back(control);
+        if (!overlaps(control, reach) || isBackdrop) continue;
+        neighbours.push_back(control);
+        around.others.push_back({control, kControlBeside, true});
     }
-    for (const Rect& text : seen.texts) {
+    for (const auto& [text, scrolls] : seen.texts) {
         const bool isNeighbours = std::ranges::any_of(neighbours, [&](const Rect& box) { return overlaps(box, text); });
-        (isNeighbours ? around.musts : around.others).push_back(text);
+        if (isNeighbours) {
+            around.musts.push_back(text);
+        } else {
+            around.others.push_back({text, scrolls ? kTextInList : kText, false});
+        }
     }
     return around;
 }
 
-// What it costs to cover these boxes: whatever must stay in view counts far more than any other text.
+// What it costs to cover these boxes: whatever must stay in view counts far more than anything else.
 float costOfCovering(std::span<const Rect> covers, const Surroundings& around) {
     constexpr float kMust = 100;
     float cost = 0;
     const auto covered = [&](const Rect& box) {
         return std::ranges::any_of(covers, [&](const Rect& cover) { return overlaps(cover, box); });
     };
+    const auto shareCovered = [&](const Rect& box) {
+        float area = 0;
+        for (const Rect& cover : covers) {
+            const Rect common = cover.intersection(box);
+            area += common.width * common.height;
+        }
+        return std::min(area / std::max(box.width * box.height, 1.f), 1.f);
+    };
     for (const Rect& box : around.musts) cost += covered(box) ? kMust : 0;
-    for (const Rect& box : around.others) cost += covered(box) ? 1 : 0;
+    for (const auto& [box, weight, byArea] : around.others) {
+        cost += weight * (byArea ? shareCovered(box) : covered(box) ? 1 : 0);
+    }
     return cost;
 }
 
@@ -183,7 +212,8 @@ const ArrowPlace& sideFor(std::int64_t direction, const Rect& pointingDown, cons
     for (const int turn : {0, 1, 3, 2}) {
         const ArrowPlace& place = kArrowPlaces[(first + turn) % std::ssize(kArrowPlaces)];
         const Rect box = arrowBox(pointingDown, hole, place);
-        const bool inView = windowBox().contains(place.beyond(hole, kArrowReach));
+        const Rect window = windowBox();
+        const bool inView = window.contains({box.x, box.y}) && window.contains({box.right(), box.top()});
         const float cost = costOfCovering(std::span(&box, 1), around) + (inView ? 0 : kOutOfView) +
                            (turn == 0   ? 0
                             : turn == 2 ? kOppositeSide

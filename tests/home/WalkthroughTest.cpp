@@ -102,9 +102,9 @@ protected:
 
         const std::vector<SeenNode> seen = nodes();
         const Rect hole = grown(find("spotlightHole").box, -kFrameMargin);
+        const Rect window{0, 0, windowSize().width, windowSize().height};
         std::vector<const SeenNode*> covers, texts, beside;
         for (const SeenNode& node : seen) {
-            const Rect window{0, 0, windowSize().width, windowSize().height};
             const bool isDim = node.node->kind() == "layer" && node.node->color().a > 0 &&
                                node.box.intersection(window) == window && !within(node.node, "spotlight");
             if (isDim) texts.clear(), beside.clear();  // what lies under a popup's backdrop is not the step's
@@ -118,14 +118,18 @@ protected:
                 texts.push_back(&node);
             }
             const bool isControl = dynamic_cast<const Button*>(node.node) || node.node->hasTouchHandler();
-            const bool isBackdrop = node.box.contains(hole.centre()) ||
-                                    node.box.width * node.box.height > windowSize().width * windowSize().height / 4;
+            const bool isBackdrop =
+                node.box.contains(hole.centre()) || node.box.width * node.box.height > window.width * window.height / 4;
             if (isControl && !isBackdrop && overlap(node.box, grown(hole, kBeside))) {
                 beside.push_back(&node);
             }
         }
         const auto [chapter, step] = tutorial::current();
         for (const SeenNode* cover : covers) {
+            const Rect inView = cover->box.intersection(window);
+            EXPECT_TRUE(cover->node->name() != "pointer" || (inView.width >= cover->box.width - kTouching &&
+                                                             inView.height >= cover->box.height - kTouching))
+                << "the arrow leaves the window at " << chapter << "/" << step << " on " << scene();
             EXPECT_FALSE(overlap(cover->box, hole)) << cover->node->name() << " covers the spotlit control at "
                                                     << chapter << "/" << step << " on " << scene();
             for (const SeenNode* text : texts) {
