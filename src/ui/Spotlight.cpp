@@ -15,9 +15,9 @@ namespace {
 constexpr int kOverlayPriority = -1000, kRaisedPriority = -1001, kWatchPriority = -1002;
 constexpr int kSpotlightZ = 100000, kGuideOnlyZ = 10000, kGuideZ = 99, kArrowZ = 101;
 constexpr Color kDim{0, 0, 0, 100};
-constexpr double kBuildDelay = 0.01;    // lets the target take its final place
-constexpr double kPatienceSeconds = 3;  // for a used target to lead on, not counting the wait for a reply
-constexpr float kArrowGap = 10, kFrameMargin = 8;
+constexpr double kBuildDelay = 0.01;                // lets the target take its final place
+constexpr double kPatienceSeconds = 3;              // for a used target to lead on, not counting the wait for a reply
+constexpr float kArrowGap = 10, kFrameMargin = 4;   // the frame stays off the name beneath a control
 constexpr float kArrowBobOut = 6, kArrowBobIn = 4;  // how far the bobbing arrow moves from its place, each way
 constexpr double kSettleTimes[] = {0.25, 0.5, 1};   // when the guide looks again at a screen that was still arriving
 constexpr float kGuideY = 140, kGuideOnlyY = 90, kGuideHeight = 120;
@@ -88,7 +88,7 @@ struct Surroundings {
         bool byArea;  // counts the share of it covered, not whether it is
     };
     std::vector<Rect> musts;    // the hole, the texts on the target, and the texts of the controls beside it
-    std::vector<Other> others;  // every other text, and the controls beside the target, whose words may be drawn
+    std::vector<Other> others;  // every other text, and the controls, whose words may be drawn
 };
 
 struct Seen {
@@ -125,7 +125,7 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
 
 Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     constexpr float kBeside = 40;  // as far as the arrow reaches
-    constexpr float kText = 1, kTextInList = 0.3f, kControlBeside = 2;
+    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2;
     const Node* scene = &spotlight;
     while (scene->parent()) scene = scene->parent();
     Seen seen;
@@ -139,9 +139,10 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
         // A control that holds the target, or a quarter of the window, is a backdrop that takes stray touches.
         const bool isBackdrop =
             control.contains(hole.centre()) || control.width * control.height > window.width * window.height / 4;
-        if (!overlaps(control, reach) || isBackdrop) continue;
-        neighbours.push_back(control);
-        around.others.push_back({control, kControlBeside, true});
+        if (isBackdrop) continue;
+        const bool isBeside = overlaps(control, reach);
+        if (isBeside) neighbours.push_back(control);
+        around.others.push_back({control, isBeside ? kControlBeside : kControl, true});
     }
     for (const auto& [text, scrolls] : seen.texts) {
         const bool isNeighbours = std::ranges::any_of(neighbours, [&](const Rect& box) { return overlaps(box, text); });
@@ -205,7 +206,7 @@ Rect arrowBox(const Rect& pointingDown, const Rect& hole, const ArrowPlace& plac
 // opposite one.
 const ArrowPlace& sideFor(std::int64_t direction, const Rect& pointingDown, const Rect& hole,
                           const Surroundings& around) {
-    constexpr float kOtherSide = 2.5, kOppositeSide = 3, kOutOfView = 1000;
+    constexpr float kOtherSide = 0.5f, kOppositeSide = 0.8f, kOutOfView = 1000;
     const auto first = direction >= 1 && direction <= 3 ? direction - 1 : 3;
     const ArrowPlace* best = nullptr;
     float lowest = 0;

@@ -85,7 +85,7 @@ protected:
     // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, or a text of a control
     // beside it, as far as the arrow reaches.
     void expectTheStepInView() {
-        constexpr float kFrameMargin = 8, kBeside = 40, kTouching = 1;
+        constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
         const auto within = [](const Node* node, std::string_view ancestor) {
             for (; node; node = node->parent()) {
                 if (node->name() == ancestor) return true;
