@@ -1,4 +1,5 @@
 #include "SocialScenario.h"
+#include "base/Text.h"
 #include "sandbox/World.h"
 
 namespace vesk {
@@ -195,6 +196,23 @@ TEST_F(Guild, TheHallAnswersBeforeItsRecordsAndThenFollowsThem) {
     EXPECT_EQ(timesSent(endpoint::guildContribute), 1u);
     EXPECT_EQ(sent(endpoint::guildContribute), "type=2");
     EXPECT_EQ(purse.gold, 299) << "the reply is not merged";
+}
+
+TEST_F(Guild, ThePlayerOfTheSameIdOnAnotherServerKnowsNothingOfTheLastOnesGuild) {
+    logIn();
+    visit({"gonghui", "backBtn"});
+    open(scene::kTapToLogin);
+    transport().tamper = [](const RequestUrl&, HttpResponse& response) {
+        if (response.body.find("srvKey") != std::string::npos) {
+            response.body = replaceAll(response.body, "\"s1\"", "\"s7\"");
+        }
+        return 0;
+    };
+    logIn();
+    ASSERT_EQ(global().SERVERKEY, "s7");
+    transport().answer(endpoint::getGuild, {200, " "});
+    visit({"gonghui", "quxiao"});
+    expectToast("guanliBtn", "无权管理帮派");
 }
 
 TEST_F(Guild, TheTempleTakesTwoVisitsAndTheSecondCostsGold) {
