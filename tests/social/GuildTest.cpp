@@ -218,7 +218,9 @@ TEST_F(Guild, ThePlayerOfTheSameIdOnAnotherServerKnowsNothingOfTheLastOnesGuild)
 TEST_F(Guild, TheTempleTakesTwoVisitsAndTheSecondCostsGold) {
     const std::int64_t gold = player().gold;
     logIn();
-    visit({"gonghui", "keldrinmiaobtn", "canbaibtn"});
+    visit({"gonghui"});
+    const std::int64_t contribution = std::stoll(textOf("bpgxttf"));
+    visit({"keldrinmiaobtn", "canbaibtn"});
     EXPECT_TRUE(showsPicture("Text_Congratulation_01"));
     visit({"sureBtn"});
     wait(2);
@@ -232,6 +234,12 @@ TEST_F(Guild, TheTempleTakesTwoVisitsAndTheSecondCostsGold) {
     EXPECT_EQ(player().gold, gold - 30);
     expectToast("baowuyulanbtn", "初始奖励");
     scrollTo("20级奖励");
+
+    EXPECT_EQ(textOf("bpgxttf"), std::to_string(contribution)) << "the worships leave the hall's labels as they were";
+    dismiss(*this);
+    dismiss(*this);
+    visit({"backBtn", "gonghui"});
+    EXPECT_EQ(textOf("bpgxttf"), std::to_string(contribution - 100)) << "the next visit's records show them";
 }
 
 TEST_F(Guild, AffairsDependOnOnesJob) {
