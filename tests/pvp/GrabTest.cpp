@@ -218,6 +218,8 @@ TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
                       {"cardPlayer", Json::object({{"level", 61}})}}));
     EXPECT_EQ(textOf("energyText"), "1/20") << "the list keeps what it showed when it opened";
     EXPECT_TRUE(shows("抢夺0次"));
+    step("changeAtkListBtn");
+    EXPECT_TRUE(shows("抢夺0次")) << "new opponents keep the count of the list's opening";
     step("backBtn");
     openAttackList();
     EXPECT_EQ(textOf("energyText"), "11/20");
@@ -260,6 +262,10 @@ protected:
 
 TEST_P(GrabAtHeight, SwipesOnlyBelowTheSameBandAtEveryHeight) {
     enter();
+    for (const SeenNode& piece : findAll("pieceBtn")) {
+        if (piece.box.x < 0 || piece.box.right() > 320) continue;
+        EXPECT_LE(piece.box.top(), 304) << "a card beyond the band";
+    }
     for (const auto& [from, moves] : {std::pair{305.0f, false}, {303.0f, true}}) {
         drag({300, from}, {180, from});
         wait(0.5);
