@@ -24,8 +24,8 @@ constexpr std::string_view kVeteranBelongings[] = {
     "10006*1,11001*1,12001*2,13002*1,14002*1,11101*1,13101*1,14101*2,11201*2,12201*2,13201*1,15001*3,15002*2,19901*3",
     "45202*1,45302*1,44101*1,44202*1,44301*1,44401*1,43101*1,43201*1,42201*1,42401*1",
     "62020*2,62220*1,61020*1,61220*1,62130*1,62310*1,62370*3,62390*3,63000*2",
-    // Pieces: one stack of each kind that is enough to compose, and some that are not.
-    "31002*32,32102*9,33001*12,55203*11,54102*3,55101*4",
+    // Pieces: every stack a few short of a whole, so that the screens open on the heroes and the equipment.
+    "31002*27,32102*9,33001*12,55203*8,54102*3,55101*4",
     "90001*8,90002*6,90003*5,90004*3,90005*6,90006*6,90007*10,90008*12,90009*6,90010*6,90011*3,90029*10,90030*5",
     "90031*12,90032*600,90033*8000,90034*4,90035*10,91003*1",
 };
@@ -156,12 +156,13 @@ Player makeBot(const Tables& tables, int number, std::uint64_t seed) {
 
     const int star = std::min(5, 3 + bot.level / 22);
     const int rank = bot.level / 20;
-    addLeader(bot, random.pick(tables["ChooseHero_config"].rows()).integer("tid") + star - 3);
+    // A bot leads with one of the heroes, so that lists of players show many faces.
+    std::vector<Tid> heroes = heroesOfStar(tables, star);
+    random.shuffle(heroes);
+    addLeader(bot, heroes.front());
     bot.leader().rank = rank;
     bot.team.formation = kLineupOrderFormation;
 
-    std::vector<Tid> heroes = heroesOfStar(tables, star);
-    random.shuffle(heroes);
     const std::vector<Tid> weapons = equipmentOfStar(tables, star, 12);
     const std::vector<Tid> clothes = equipmentOfStar(tables, star, 14);
     for (int position = 0; position < kTeamSize; ++position) {

@@ -39,6 +39,22 @@ TEST_F(Activities, TheStripSkipsUnknownEventsAndGatesTheMysteryShop) {
     EXPECT_TRUE(shows("dig5"));
 }
 
+TEST_F(Activities, TheArrowsPageTheStripAndShowOnlyWhereMoreIconsWait) {
+    transport().answerData(endpoint::queryActivities, *Json::parse(R"({"list":[{"id":"201"},{"id":"202"},{"id":"203"}]})"));
+    openPage(102);
+    EXPECT_FALSE(shows("prevBtn"));
+    EXPECT_FALSE(shows("activity203"));
+
+    press("nextBtn");
+    EXPECT_TRUE(shows("activity203"));
+    EXPECT_FALSE(shows("nextBtn"));
+    EXPECT_TRUE(shows("goumai")) << "paging chooses nothing";
+
+    press("prevBtn");
+    EXPECT_FALSE(shows("prevBtn"));
+    EXPECT_TRUE(shows("nextBtn"));
+}
+
 TEST_F(Activities, TheFirstRechargeAndTheGrowPlanPayOnce) {
     player().variableEver.clear();
     player().variableGrowPlan.clear();

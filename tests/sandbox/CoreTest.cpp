@@ -232,5 +232,17 @@ TEST_F(Core, BotsHaveNamesOfTheirOwnAndWeakenDownTheList) {
     EXPECT_GT(world().view(botId(30)).forcePoint, world().view(botId(kBotCount - 1)).forcePoint);
 }
 
+// Lists of players show the leaders' faces: a ranking's top ten, a page of friends.
+TEST_F(Core, BotsLeadWithFacesThatVaryDownTheList) {
+    const ConfigTable& heroes = world().table("roles_config");
+    for (int first = 0; first + 10 <= kBotCount; first += 10) {
+        std::set<std::string> faces;
+        for (int number = first; number < first + 10; ++number) {
+            faces.insert(heroes.at(world().view(botId(number)).leader().tid).text("pic"));
+        }
+        EXPECT_GE(std::ssize(faces), 6) << "bots from " << first;
+    }
+}
+
 }  // namespace
 }  // namespace vesk::sandbox
