@@ -116,6 +116,8 @@ TEST_F(Activities, TheMysteryShopSellsOnceRefreshesAndRestocksAtTheEvenHour) {
     player().shopPoint = 99999;
     clock().advanceSeconds(2 * kSecondsPerHour - 20);
     openPage(104);
+    EXPECT_TRUE(showsPicture("97000")) << "积分 looks as the pawn pays it out";
+    EXPECT_FALSE(showsPicture("theme/mark_soul"));
     press("buyBtn");
     EXPECT_TRUE(shows("兑换次数:0次"));
     const int tokens = std::stoi(textOf("shuaxinCount"));
