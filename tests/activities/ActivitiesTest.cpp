@@ -41,7 +41,8 @@ TEST_F(Activities, TheStripSkipsUnknownEventsAndGatesTheMysteryShop) {
 }
 
 TEST_F(Activities, TheArrowsPageTheStripAndShowOnlyWhereMoreIconsWait) {
-    transport().answerData(endpoint::queryActivities, *Json::parse(R"({"list":[{"id":"201"},{"id":"202"},{"id":"203"}]})"));
+    transport().answerData(endpoint::queryActivities,
+                           *Json::parse(R"({"list":[{"id":"201"},{"id":"202"},{"id":"203"}]})"));
     openPage(102);
     EXPECT_FALSE(shows("prevBtn"));
     EXPECT_FALSE(shows("activity203"));
