@@ -89,6 +89,33 @@ void seedVeteranBelongings(Player& player) {
     addEquipment(player, 45402).level = 15;
 }
 
+constexpr int kRarestBotStar = 5;  // the six-star heroes are the agency's own elders
+
+// The name table holds men's given names first, then women's.
+constexpr std::size_t kMensNames = 200;
+constexpr std::int64_t kMan = 1, kWoman = 2;
+
+std::size_t givenNameRow(const Tables& tables, int number) {
+    return (static_cast<std::size_t>(number) * 13 + 5) % tables["randomNames_config"].rows().size();
+}
+
+std::int64_t sexOf(const Tables& tables, int number) {
+    return givenNameRow(tables, number) < kMensNames ? kMan : kWoman;
+}
+
+// A bot leads with a hero of its name's sex, of its star or the next. Those of one sex take these in turn, so that
+// bots near each other in a list show different faces.
+Tid leaderOf(const Tables& tables, int number, int star) {
+    const std::int64_t sex = sexOf(tables, number);
+    std::vector<Tid> heroes = heroesOfStar(tables, star);
+    if (star < kRarestBotStar) std::ranges::copy(heroesOfStar(tables, star + 1), std::back_inserter(heroes));
+    std::erase_if(heroes, [&](Tid tid) { return tables["roles_config"].at(tid).integer("gender") != sex; });
+    if (heroes.empty()) return heroesOfStar(tables, star).front();
+    std::size_t turn = 0;
+    for (int earlier = 0; earlier < number; ++earlier) turn += sexOf(tables, earlier) == sex ? 1 : 0;
+    return heroes[turn % heroes.size()];
+}
+
 void run(const std::vector<PlayerHook>& hooks, World& world, Player& player) {
     for (const PlayerHook& hook : hooks) hook(world, player);
 }
@@ -137,7 +164,7 @@ Player& createVeteran(World& world, const Veteran& veteran) {
 std::string botName(const Tables& tables, int number) {
     const std::vector<ConfigRow>& rows = tables["randomNames_config"].rows();
     const auto index = static_cast<std::size_t>(number);
-    return rows[index * 7 % rows.size()].text("firstName") + rows[(index * 13 + 5) % rows.size()].text("lastName");
+    return rows[index * 7 % rows.size()].text("firstName") + rows[givenNameRow(tables, number)].text("lastName");
 }
 
 int botLevel(int number) {
@@ -155,12 +182,13 @@ Player makeBot(const Tables& tables, int number, std::uint64_t seed) {
     bot.vip = bot.level / 12;
     bot.money = bot.level * 5000;
 
-    const int star = std::min(5, 3 + bot.level / 22);
+    const int star = std::min(kRarestBotStar, 3 + bot.level / 22);
     const int rank = bot.level / 20;
-    // A bot leads with one of the heroes, so that lists of players show many faces.
+    const Tid leader = leaderOf(tables, number, star);
     std::vector<Tid> heroes = heroesOfStar(tables, star);
+    std::erase(heroes, leader);
     random.shuffle(heroes);
-    addLeader(bot, heroes.front());
+    addLeader(bot, leader);
     bot.leader().rank = rank;
     bot.team.formation = kLineupOrderFormation;
 
