@@ -83,7 +83,8 @@ protected:
     }
 
     // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, or a text of a control
-    // beside it, as far as the arrow reaches.
+    // beside it, as far as the arrow reaches. The bottom bar's words are drawn into its pictures, so an arrow that
+    // points at one of its buttons lies over no other.
     void expectTheStepInView() {
         constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
         const auto within = [](const Node* node, std::string_view ancestor) {
@@ -103,11 +104,11 @@ protected:
         const std::vector<SeenNode> seen = nodes();
         const Rect hole = grown(find("spotlightHole").box, -kFrameMargin);
         const Rect window{0, 0, windowSize().width, windowSize().height};
-        std::vector<const SeenNode*> covers, texts, beside;
+        std::vector<const SeenNode*> covers, texts, beside, barButtons;
         for (const SeenNode& node : seen) {
             const bool isDim = node.node->kind() == "layer" && node.node->color().a > 0 &&
                                node.box.intersection(window) == window && !within(node.node, "spotlight");
-            if (isDim) texts.clear(), beside.clear();  // what lies under a popup's backdrop is not the step's
+            if (isDim) texts.clear(), beside.clear(), barButtons.clear();  // under a popup's backdrop: not the step's
             const bool isGuide =
                 within(node.node, kGuide) && (node.node->name() == "figure" || node.node->name() == "bubble");
             if (isGuide || (within(node.node, "tutorial/ui_Bootstrap") && node.node->name() == "pointer")) {
@@ -118,6 +119,7 @@ protected:
                 texts.push_back(&node);
             }
             const bool isControl = dynamic_cast<const Button*>(node.node) || node.node->hasTouchHandler();
+            if (dynamic_cast<const Button*>(node.node) && within(node.node, "bottomBar")) barButtons.push_back(&node);
             const bool isBackdrop =
                 node.box.contains(hole.centre()) || node.box.width * node.box.height > window.width * window.height / 4;
             if (isControl && !isBackdrop && overlap(node.box, grown(hole, kBeside))) {
@@ -125,7 +127,15 @@ protected:
             }
         }
         const auto [chapter, step] = tutorial::current();
+        const bool isOnTheBar =
+            std::ranges::any_of(barButtons, [&](const SeenNode* button) { return button->box.contains(hole.centre()); });
         for (const SeenNode* cover : covers) {
+            for (const SeenNode* button : barButtons) {
+                EXPECT_FALSE(isOnTheBar && cover->node->name() == "pointer" && !button->box.contains(hole.centre()) &&
+                             overlap(cover->box, button->box))
+                    << "the arrow lies over " << button->node->name() << " at " << chapter << "/" << step << " on "
+                    << scene() << ", height " << windowSize().height;
+            }
             const Rect inView = cover->box.intersection(window);
             EXPECT_TRUE(cover->node->name() != "pointer" || (inView.width >= cover->box.width - kTouching &&
                                                              inView.height >= cover->box.height - kTouching))

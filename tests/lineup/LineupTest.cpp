@@ -351,5 +351,32 @@ TEST_F(Lineup, TheTutorialDressesAHeroWhateverPageWasLeftOpen) {
     EXPECT_TRUE(tutorial::at({7, 5}) && tutorial::isDone("help7"));
 }
 
+// The parameter is the window's height in pixels.
+class LineupAtHeight : public Lineup, public testing::WithParamInterface<int> {
+protected:
+    LineupAtHeight() {
+        settings().width = 640;
+        settings().height = GetParam();
+    }
+};
+
+// The band that takes the card's taps is fixed from the screen's edges: the card must lie inside it, feet and all.
+TEST_P(LineupAtHeight, ATapAnywhereOnTheHeroOpensIt) {
+    enter();
+    const Rect band = find("touchBand").box, card = find("camp/card").box;
+    EXPECT_TRUE(band.contains({card.x, card.y}) && band.contains({card.right(), card.top()})) << "the card sticks out";
+    for (const std::string_view label : {"cardName", "levelText", "jiban1", "hpText"}) {
+        EXPECT_FALSE(card.intersection(find(label).box).height > 1) << label << " lies on the card";
+    }
+
+    for (const float share : {0.08f, 0.5f, 0.92f}) {
+        choose(Vec2{card.centre().x, card.y + share * card.height});
+        EXPECT_TRUE(shows("进 阶")) << "a tap at " << share << " of the card's height";
+        enterAgainAt(tutorial::kFinished);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LineupAtHeight, testing::Values(854, 960, 1386));
+
 }  // namespace
 }  // namespace vesk

@@ -10,7 +10,7 @@ namespace {
 constexpr float kPageWidth = kDesignWidth;
 constexpr float kSwipeTravel = kPageWidth / 5, kTapTravel = 5;
 constexpr double kSlideSeconds = 0.2;
-constexpr float kLargestCardScale = 1.3f, kCardMargin = 20;
+constexpr float kLargestCardScale = 1.3f;
 
 void slideTo(Node& node, float x, bool animate) {
     const Vec2 target{x, node.position().y};
@@ -33,11 +33,13 @@ LineupPages::LineupPages(const PlayerState& owner, int firstPage)
       buddies_(node("buddiesLayer").add<BuddiesPage>(owner)),
       page_(pages_.isPosition(firstPage) || firstPage == pages_.buddies() ? firstPage : 1) {
     initRoleHeadScroll();
-    const float room = node("stage").size().height - kCardMargin;
+    // A card stands on the touch band's foot and is no taller than the band.
+    const float room = node("touchBand").size().height;
     for (int page = 1; page <= pages_.open; ++page) {
         Node& card = node("cardParent").add<Layout>("camp/card").setTag(page);
-        card.setPosition((static_cast<float>(page) - 0.5f) * kPageWidth, 0);
-        card.setScale(std::min(room / card.size().height, kLargestCardScale));
+        const float scale = std::min(room / card.size().height, kLargestCardScale);
+        card.setPosition((static_cast<float>(page) - 0.5f) * kPageWidth, card.size().height * scale / 2);
+        card.setScale(scale);
         drawCard(page);
     }
 
