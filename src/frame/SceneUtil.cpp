@@ -16,8 +16,9 @@ constexpr Color kCoverColor{0, 0, 0, 123};
 constexpr double kGateToastSeconds = 2.5;
 
 constexpr std::string_view kCannotOpen = "这个界面打不开了，游戏文件可能已损坏，请重新安装游戏";
-constexpr std::string_view kCannotStart = "游戏无法启动：游戏文件已损坏，请重新安装游戏";
+constexpr std::string_view kCannotStart = "游戏文件已损坏，无法启动\n请重新安装游戏";
 constexpr std::string_view kQuitText = "退出游戏";
+constexpr Color kQuitColor{120, 36, 28};
 constexpr float kNoticeFontSize = 14, kNoticeMargin = 20, kQuitWidth = 120, kQuitHeight = 40;
 
 struct LevelGate {
@@ -109,6 +110,7 @@ void showCannotStart(Node& content) {
     Button& quit = content.add<Button>().setText(std::string(kQuitText));
     quit.caption().setFontSize(kNoticeFontSize);
     quit.setSize({kQuitWidth, kQuitHeight}).setPosition({size.width / 2, size.height * 0.35f});
+    quit.add<ColorLayer>(kQuitColor, Size{kQuitWidth, kQuitHeight}).setZ(-1);
     quit.onTap([] { client().quit(); });
 }
 
