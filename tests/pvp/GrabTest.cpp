@@ -117,7 +117,7 @@ TEST_F(Grab, CombinesOnceWhateverIsTouchedDuringTheEffect) {
     EXPECT_EQ(sent(endpoint::updatePieces), "tid=62310&ids=4&ids=6&ids=9&key=30005");
 
     step("pieceBtn");
-    EXPECT_EQ(textOf("pieceCount"), "当前拥有: 1") << "a reply without data opens nothing and keeps the pieces";
+    EXPECT_EQ(textOf("pieceCount"), "当前拥有：1") << "a reply without data opens nothing and keeps the pieces";
     EXPECT_FALSE(shows("atkBtn"));
 }
 
@@ -233,7 +233,7 @@ TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
     step("sureBtn");
     wait(2);
     step("pieceBtn");
-    EXPECT_EQ(textOf("pieceCount"), "当前拥有: 1");
+    EXPECT_EQ(textOf("pieceCount"), "当前拥有：1");
 }
 
 TEST_F(Grab, NoRobberiesOpenNoPopup) {
