@@ -127,8 +127,8 @@ protected:
             }
         }
         const auto [chapter, step] = tutorial::current();
-        const bool isOnTheBar =
-            std::ranges::any_of(barButtons, [&](const SeenNode* button) { return button->box.contains(hole.centre()); });
+        const bool isOnTheBar = std::ranges::any_of(
+            barButtons, [&](const SeenNode* button) { return button->box.contains(hole.centre()); });
         for (const SeenNode* cover : covers) {
             for (const SeenNode* button : barButtons) {
                 EXPECT_FALSE(isOnTheBar && cover->node->name() == "pointer" && !button->box.contains(hole.centre()) &&
