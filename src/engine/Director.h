@@ -9,6 +9,7 @@ namespace vesk {
 class Assets;
 class EditBox;
 class FramePainter;
+struct Damage;
 class LayoutLibrary;
 class Random;
 class Scheduler;
@@ -72,7 +73,7 @@ private:
     friend class Node;
 
     void changeScene();
-    void paint();
+    Damage paint();
 
     Renderer& renderer_;
     Keyboard* keyboard_;
