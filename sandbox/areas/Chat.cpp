@@ -19,12 +19,9 @@ void post(Json& channel, const Player& sender, std::string text, std::int64_t ti
     if (messages.size() > kMessagesKept) messages.erase(messages.begin());
 }
 
-// A client forgets its messages with its login, so the cursors start anew with each session.
+// A client keeps a player's messages through new sessions and logins, so each is sent to a player once.
 Json& cursorsOf(Request& request) {
-    const std::string login = std::to_string(std::hash<std::string>()(request.url.sessionId));
-    Json& chat = request.player().slots["chat"];
-    if (chat["login"].text() != login) chat = Json::object({{"login", login}});
-    return chat.member("seen");
+    return request.player().slots["chat"].member("seen");
 }
 
 void exchange(Request& request, const std::string& channelName, bool sends) {

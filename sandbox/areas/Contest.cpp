@@ -187,8 +187,8 @@ void exchange(Request& request) {
 }
 
 void payOut(World& world, Player& player) {
-    // The last rank of each row of the rewards' table.
-    static constexpr int kLastRanks[] = {1, 2, 3, 4, 5, 10, 20, 30, 50, 100, 200, 300, 500, 1000, 2000, 3000, 5000};
+    // The last rank of each row of the rewards' table; the row after them pays every rank beyond.
+    static constexpr int kLastRanks[] = {1, 2, 3, 4, 5, 10, 20, 50, 100, 200, 300, 500, 1000, 1500, 2000, 2500, 3000};
     if (!recordOf(player)["opponents"].present()) return;
     const int rank = rankOf(world, player);
     const ConfigRow& row =

@@ -88,7 +88,11 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, DriveSetti
                  "vesk-drive");
     app.footer(
         "Commands: wait SECONDS | frames N | tap NAME | tap \"TEXT\" | tap X Y | drag X1 Y1 X2 Y2 | type TEXT |\n"
-        "          native CODE MESSAGE | dump | shot FILE | login");
+        "          dump | shot FILE | login |\n"
+        "          native CODE MESSAGE (an SDK event) | native share RESULT (0 shared) |\n"
+        "          native update ANSWER (what the update check answers from now on; 0 none) | native updated\n"
+        "`dump` gives the scene and its visible nodes, each with name, kind, text, picture, rect [x, y, w, h] and\n"
+        "enabled, labels also with color [r, g, b]; and the native commands, sounds and errors since the last dump.");
     app.fallthrough()->require_subcommand(0, 1);
     addSharedOptions(app, settings);
     app.add_option("--seed", settings.seed, "Seed of everything random");

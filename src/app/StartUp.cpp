@@ -4,6 +4,7 @@
 #include "engine/Scheduler.h"
 #include "frame/Hooks.h"
 #include "frame/PowerManager.h"
+#include "frame/SceneUtil.h"
 #include "frame/SdkUtil.h"
 #include "net/Services.h"
 #include "platform/DesktopChannel.h"
@@ -126,6 +127,26 @@ void listenToNativeLayer(Client& client) {
         });
 }
 
+// The engine's numbers for the kinds of device.
+#if defined(_WIN32)
+constexpr int kPlatformCode = 0;
+#elif defined(__ANDROID__)
+constexpr int kPlatformCode = 3;
+#elif defined(__APPLE__)
+constexpr int kPlatformCode = 2;
+#else
+constexpr int kPlatformCode = 1;
+#endif
+
+// Nothing reads it: the layouts fit every height themselves. It tells a report where the window stood.
+void logDesignOrigin(const Renderer& renderer) {
+    const Size frame = renderer.outputSize(), window = windowSize();
+    log::info("frame {}x{}, scales {:.4g} {:.4g}, window {}x{}", frame.width, frame.height, frame.width / 320,
+              frame.height / 480, window.width, window.height);
+    const Vec2 origin = designOrigin(frame, window);
+    log::info("designOrigin {} {}", origin.x, origin.y);
+}
+
 void everyWhileInSession(double seconds, Callback step) {
     director().scheduler().every(nullptr, seconds, [step = std::move(step)] {
         if (!global().sessionId.empty()) step();
@@ -140,6 +161,7 @@ void lendDialogs(DesktopChannel& channel) {
 }
 
 void startUp(Client& client) {
+    log::info("当前设备为:{}", kPlatformCode);
     client.director.makeCurrent();
     client.director.guard([&client] {
         registerScene(*client.hooks);
@@ -152,6 +174,7 @@ void startUp(Client& client) {
 
         sdkUtil().init();
         switchScene(client.global.isSDKLogin ? scene::kTapToLogin : scene::kLogin);
+        logDesignOrigin(client.services.renderer);
         everyWhileInSession(1, PowerManager::update);
         everyWhileInSession(NoticeManager::kTickSeconds, [] { noticeManager().update(); });
     });

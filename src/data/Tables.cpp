@@ -1,6 +1,7 @@
 #include "data/Tables.h"
 
 #include "base/Files.h"
+#include "base/Log.h"
 
 namespace vesk {
 namespace {
@@ -128,6 +129,7 @@ const ConfigTable& Tables::operator[](std::string_view name) const {
 }
 
 const ConfigRow* Tables::findTemplate(Tid tid) const {
+    if (tidRange(tid) == TidRange::None) log::info("当前id阶段没有找到，请检查 {}", tid);
     const std::string_view name = tableNameOf(tidRange(tid));
     return name.empty() ? nullptr : (*this)[name].find(tid);
 }

@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kLayoutKind = "xml";
 constexpr double kFrameSeconds = 0.03 / kBattleSpeed;
 
-std::unique_ptr<Node> generateSheetAnimation(std::string_view name, EffectEnded endCall) {
-    const auto frame = [name](int number) { return fmt::format("battle/effect/{}_{}", name, number); };
+std::unique_ptr<Node> generateSheetAnimation(const FrameSheet& sheet, EffectEnded endCall) {
+    const auto frame = [&sheet](int number) { return fmt::format("{}_{}.{}", sheet.path, number, sheet.suffix); };
     auto container = std::make_unique<Node>();
     Sprite& sprite = container->add<Sprite>(frame(1));
 
@@ -32,6 +32,10 @@ std::unique_ptr<Node> generateSheetAnimation(std::string_view name, EffectEnded 
 
 }  // namespace
 
+FrameSheet frameSheetOf(std::string_view name, std::string_view kind) {
+    return {"battle/effect/" + std::string(name), kind == "pvr" ? "pvr.gz" : std::string(kind)};
+}
+
 std::unique_ptr<Node> generateLayoutAnimation(std::string_view file, EffectEnded endCall) {
     auto container = std::make_unique<Node>();
     Layout& layout = container->add<Layout>(file);
@@ -43,7 +47,7 @@ std::unique_ptr<Node> generateAnimation(std::string_view cell, EffectEnded endCa
     const std::vector<std::string> pieces = split_string(cell, "*");
     if (pieces.empty() || cell == kNullCell) return nullptr;
     if (pieces.back() == kLayoutKind) return generateLayoutAnimation(battle::animationLayout(cell), std::move(endCall));
-    return generateSheetAnimation(pieces.front(), std::move(endCall));
+    return generateSheetAnimation(frameSheetOf(pieces.front(), pieces.back()), std::move(endCall));
 }
 
 std::unique_ptr<Node> Animation::generateAnimation(std::string_view cell, EffectEnded endCall) {

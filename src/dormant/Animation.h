@@ -1,5 +1,6 @@
 // Makes the effect that an animation cell names: "fx_slash*xml" is a layout, and any other kind a frame sheet.
-// The frames of the sheet NAME are the pictures battle/effect/NAME_1, NAME_2 and so on, whatever their ending.
+// The kind is the ending of the sheet's pictures: the frames of "NAME*png" are battle/effect/NAME_1.png, NAME_2.png
+// and so on; those of "NAME*pvr" are packed, NAME_1.pvr.gz and on.
 #pragma once
 
 #include "engine/Node.h"
@@ -11,6 +12,12 @@ constexpr double kBattleSpeed = 1;
 
 // Gets the effect's container when its animation ends: for a layout, each time that a timeline does.
 using EffectEnded = std::function<void(Node& effect)>;
+
+struct FrameSheet {
+    std::string path;    // of the frames without their number
+    std::string suffix;  // of each frame's picture
+};
+FrameSheet frameSheetOf(std::string_view name, std::string_view kind);
 
 // A container for the caller to place, with the effect as its only child. Null for an empty cell and for "null".
 std::unique_ptr<Node> generateAnimation(std::string_view cell, EffectEnded endCall = {});

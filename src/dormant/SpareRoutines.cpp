@@ -9,7 +9,6 @@
 namespace vesk::dormant {
 namespace {
 
-constexpr float kDesignWidth = 320, kDesignHeight = 480;
 constexpr HandleKey kSpareMerge{36003}, kTowerRanking{39003};
 
 struct ChapterStart {
@@ -29,12 +28,6 @@ constexpr ChapterStart kChapterStarts[] = {
 };
 
 }  // namespace
-
-Vec2 designOrigin(Size frame, Size window) {
-    const bool widerThanDesign = frame.width / kDesignWidth > frame.height / kDesignHeight;
-    if (widerThanDesign) return {(window.width - kDesignWidth) / 2, 0};
-    return {0, (window.height - kDesignHeight) / 2};
-}
 
 void checkStartHelp() {
     const PlayerInfo& player = global().playerInfo;

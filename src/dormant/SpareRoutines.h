@@ -1,4 +1,4 @@
-// Companions of live modules that nothing calls: of the start-up, the tutorial, the reply handlers and the battle.
+// Companions of live modules that nothing calls: of the tutorial, the reply handlers and the battle.
 #pragma once
 
 #include <utility>
@@ -11,9 +11,6 @@ class BattleRole;
 }
 
 namespace vesk::dormant {
-
-// Where the 320 x 480 design begins when it is centred in the window. `frame` is in pixels, `window` in design points.
-Vec2 designOrigin(Size frame, Size window);
 
 // Starts the tutorial chapter of the player's level, if that level is newly reached and the chapter not yet done.
 // The live screens use `checkHelp`.

@@ -35,7 +35,7 @@ bool staysInside(std::string_view name) {
 }  // namespace
 
 std::string_view withoutFileEnding(std::string_view name) {
-    for (const std::string_view ending : {".png", ".jpg", ".xml", ".mp3", ".ogg", ".wav"}) {
+    for (const std::string_view ending : {".png", ".pvr.gz", ".jpg", ".xml", ".mp3", ".ogg", ".wav"}) {
         if (name.ends_with(ending)) return name.substr(0, name.size() - ending.size());
     }
     return name;

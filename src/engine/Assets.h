@@ -60,7 +60,7 @@ private:
     std::size_t textsToSweepAt_ = 0;
 };
 
-// "ui/frame.png" gives "ui/frame".
+// "ui/frame.png" gives "ui/frame". Every picture is baked to PNG, so a packed sheet's "fx_1.pvr.gz" is "fx_1" too.
 std::string_view withoutFileEnding(std::string_view name);
 
 }  // namespace vesk

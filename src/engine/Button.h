@@ -28,7 +28,8 @@ public:
     std::string text() const;
     Label& caption();
     Button& setCaptionColors(Color normal, Color disabled);
-    Button& setPressedScale(float scale);
+    Button& setPressedScale(float scale);  // 0.9 unless set; 1 is no press look
+    float pressedScale() const { return pressedScale_; }
 
     bool isEnabled() const { return enabled_; }
     Button& setEnabled(bool enabled);

@@ -40,12 +40,36 @@ std::size_t lineLength(std::u32string_view text, float fontSize, float room, boo
     return indented ? 0 : std::max<std::size_t>(fitting, 1);
 }
 
+std::size_t countSpelled(std::u32string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char32_t c) { return c != ' ' && c != U'\u3000' && !isClosing(c); }));
+}
+
+float widthOf(std::u32string_view text, float fontSize) {
+    float width = 0;
+    for (const char32_t c : text) width += director().assets().advance(c);
+    return width * fontSize;
+}
+
+// Where the last line of a paragraph begins once it holds more than a lone character and its closing punctuation:
+// the line above gives up a character or a few, where it may break, as long as it keeps two of its own.
+std::size_t companionedLastStart(std::u32string_view paragraph, std::size_t aboveStart, std::size_t lastStart,
+                                 float fontSize, float room) {
+    constexpr std::size_t kMostGivenUp = 3, kLeastKept = 2;
+    if (countSpelled(paragraph.substr(lastStart)) != 1) return lastStart;
+    for (std::size_t given = 1; given <= kMostGivenUp && given < lastStart - aboveStart; ++given) {
+        const std::size_t start = lastStart - given;
+        if (countSpelled(paragraph.substr(aboveStart, start - aboveStart)) < kLeastKept) break;
+        if (!mayBreakBetween(paragraph[start - 1], paragraph[start])) continue;
+        return widthOf(paragraph.substr(start), fontSize) <= room + kWidthTolerance ? start : lastStart;
+    }
+    return lastStart;
+}
+
 }  // namespace
 
 float textWidth(std::string_view line, float fontSize) {
-    float width = 0;
-    for (const char32_t c : decodeUtf8(line)) width += director().assets().advance(c);
-    return width * fontSize;
+    return widthOf(decodeUtf8(line), fontSize);
 }
 
 std::vector<std::string> wrapText(std::string_view text, float fontSize, float width, float indent) {
@@ -56,14 +80,22 @@ std::vector<std::string> wrapText(std::string_view text, float fontSize, float w
     std::vector<std::string> lines;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
-        auto paragraph = std::u32string_view(characters).substr(start, end - start);
+        const auto paragraph = std::u32string_view(characters).substr(start, end - start);
+        std::vector<std::size_t> starts;
+        std::size_t at = 0;
         do {
-            const std::size_t length =
-                width > 0 ? lineLength(paragraph, fontSize, width - indent, indent > 0) : paragraph.size();
-            lines.push_back(encodeUtf8(paragraph.substr(0, length)));
-            paragraph.remove_prefix(length);
+            starts.push_back(at);
+            const auto rest = paragraph.substr(at);
+            at += width > 0 ? lineLength(rest, fontSize, width - indent, indent > 0) : rest.size();
             indent = 0;
-        } while (!paragraph.empty());
+        } while (at < paragraph.size());
+        if (starts.size() > 1) {
+            starts.back() = companionedLastStart(paragraph, starts.end()[-2], starts.back(), fontSize, width);
+        }
+        starts.push_back(paragraph.size());
+        for (std::size_t line = 0; line + 1 < starts.size(); ++line) {
+            lines.push_back(encodeUtf8(paragraph.substr(starts[line], starts[line + 1] - starts[line])));
+        }
         start = end + 1;
     }
     return lines;

@@ -107,7 +107,10 @@ std::optional<HandleKey> dispatch(const HttpResponse& response, Peer peer) {
     } else if (found == layer().SceneHandlerResponse.end()) {
         log::info("No scene name");
     } else {
-        if (key.sceneIndex() > kLoginSceneIndex) layer().backRequest.url.clear();
+        if (key.sceneIndex() > kLoginSceneIndex) {
+            layer().backRequest.url.clear();
+            log::info("历史链接删除");
+        }
         const ReplyHandler handler = found->second;  // a copy: it may register its successor
         handler(*reply);
         return key;

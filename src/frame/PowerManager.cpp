@@ -1,7 +1,9 @@
 #include "frame/PowerManager.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "base/Log.h"
 #include "frame/Hooks.h"
 #include "frame/HttpUtil.h"
 
@@ -23,12 +25,14 @@ struct Energy {
     std::int64_t untilNext() const { return missing() > 0 ? std::max<std::int64_t>(0, periodMs - elapsedMs()) : 0; }
     std::int64_t untilFull() const { return missing() > 0 ? (missing() - 1) * periodMs + untilNext() : 0; }
 
-    void regenerate() const {
-        if (missing() == 0 || elapsedMs() <= periodMs) return;
-        const std::int64_t points = std::min(elapsedMs() / periodMs, missing());
+    // Gives the points that were due when more were due than the cap allowed.
+    std::optional<std::int64_t> regenerate() const {
+        if (missing() == 0 || elapsedMs() <= periodMs) return std::nullopt;
+        const std::int64_t due = elapsedMs() / periodMs, points = std::min(due, missing());
         recoverTime += points * periodMs;
         value += static_cast<int>(points);
         hooks().refreshTopBar();
+        return due > points ? std::optional(due) : std::nullopt;
     }
 };
 
@@ -51,7 +55,7 @@ int PowerManager::energyCap() {
 void PowerManager::update() {
     if (!global().hasPlayer()) return;
     stamina().regenerate();
-    secondEnergy().regenerate();
+    if (const auto due = secondEnergy().regenerate()) log::info("耐力恢复超过上限。。{}", *due);
 }
 
 std::int64_t PowerManager::getCuurentPhisicalRecoverTime() {

@@ -62,7 +62,11 @@ void serveSceneRequest() {
 // Makes the next scene and gives its content node.
 Node& prepareScene(std::string_view name) {
     if (Node* old = director().runningScene()) {
-        old->add<ColorLayer>(kCoverColor).setTouchHandler({.priority = kCoverPriority});
+        const auto touched = [name = std::string(name)](const Touch&) {
+            log::info("切换场景遮罩:{}", name);
+            return true;
+        };
+        old->add<ColorLayer>(kCoverColor).setTouchHandler({.priority = kCoverPriority, .began = touched});
     }
     director().replaceScene(std::make_unique<Node>());
     Node& root = director().nextScene()->setName(std::string(name)).add();
@@ -115,6 +119,13 @@ Node& runningScene() {
 float ResolutionAdjustmentValue() {
     const float half = (windowSize().height - 480) / 2;
     return half == 0 ? 0 : half + 0.1f;
+}
+
+Vec2 designOrigin(Size frame, Size window) {
+    constexpr float kDesignWidth = 320, kDesignHeight = 480;
+    const bool widerThanDesign = frame.width / kDesignWidth > frame.height / kDesignHeight;
+    if (widerThanDesign) return {(window.width - kDesignWidth) / 2, 0};
+    return {0, (window.height - kDesignHeight) / 2};
 }
 
 }  // namespace vesk

@@ -63,4 +63,7 @@ Node& runningScene();
 // How far the window's top and bottom lie beyond those of a design 480 points high.
 float ResolutionAdjustmentValue();
 
+// Where the 320 x 480 design begins when it is centred in the window. `frame` is in pixels, `window` in design points.
+Vec2 designOrigin(Size frame, Size window);
+
 }  // namespace vesk

@@ -75,7 +75,7 @@ bool Treasure::isFodder() const {
 }
 
 bool Treasure::isRankable() const {
-    return cellText("rankTable") != kNotAllowedCell;
+    return parseNumber(cellText("rankTable")).value_or(0) > 0;
 }
 
 bool Treasure::isInTeam() const {

@@ -39,8 +39,8 @@ public:
     std::string getTypeNum() const;  // the code of the kind label, "ui_3/Text_Camp_" + code
 
     bool isWearable() const;
-    bool isFodder() const;  // cannot gain levels
-    bool isRankable() const;
+    bool isFodder() const;    // cannot gain levels
+    bool isRankable() const;  // it can be refined: its rank table is above 0
 
     bool isInTeam() const;
     std::optional<RoleInfo> getRole() const;  // the wearer

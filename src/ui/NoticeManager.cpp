@@ -1,5 +1,6 @@
 #include "ui/NoticeManager.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/Label.h"
 #include "frame/Client.h"
@@ -8,7 +9,7 @@ namespace vesk {
 namespace {
 
 constexpr int kLineTag = 99;
-constexpr float kFontSize = 9.5f;
+constexpr float kFontSize = 25 * 0.5f;  // type of 25 in a line scaled to a half, in design points
 
 std::optional<Color> parseColorMark(std::string_view piece) {
     constexpr std::string_view kMark = "color=";
@@ -41,10 +42,12 @@ std::unique_ptr<Node> getWordNode(const NoticeManager::Line& line) {
 }  // namespace
 
 NoticeManager::NoticeManager() {
+    std::string localTips;
     for (const ConfigRow& row : tables()["notice_config"].rows()) {
-        if (row.text("isLocal") != "1") continue;
-        for (Line& line : setWords(row.text("msg"))) tips_.push_back(std::move(line));
+        if (row.text("isLocal") == "1") (localTips += row.text("msg")) += ';';
     }
+    log::info("本地的 公告：{}", localTips);
+    tips_ = setWords(localTips);
 }
 
 std::vector<NoticeManager::Line> NoticeManager::setWords(std::string_view markup) {

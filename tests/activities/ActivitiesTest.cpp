@@ -1,4 +1,5 @@
 #include "support/Scenario.h"
+#include "ui/Format.h"
 
 namespace vesk {
 namespace {
@@ -142,6 +143,36 @@ TEST_F(Activities, DigsAreFreeThenPaidAndEndWithTheEvent) {
     wait(1);
     press("dig1");
     EXPECT_TRUE(shows("活动已结束") && shows("活动已经结束"));
+}
+
+TEST_F(Activities, EachDigReplySaysAllThatThePageShows) {
+    player().vip = 0;
+    openPage(203);
+    const std::int64_t now = clock().nowMs() / 1000, begin = now - 2 * kSecondsPerDay, end = now + 183601;
+    transport().answerData(endpoint::updateDigFree, Json::object({{"beginTime", begin * 1000},
+                                                                  {"endTime", end * 1000},
+                                                                  {"freeCount", "1"},
+                                                                  {"digCount", "40"},
+                                                                  {"message", ""}}));
+    tap("dig1");
+    frames(3);
+    EXPECT_EQ(textOf("timeTTF"), "51:00:00") << "the first tick comes with the reply";
+    wait(0.5);
+    EXPECT_EQ(sent(endpoint::updateDigFree), "count=1");
+    EXPECT_FALSE(shows("确认")) << "an empty message opens no reward panel";
+    EXPECT_EQ(textOf("digTTF"), "960");
+    EXPECT_EQ(textOf("timettf1"), getFormatDate(begin) + "至" + getFormatDate(end));
+    EXPECT_TRUE(shows("glodNode") && !shows("freeNode"));
+
+    transport().answerData(endpoint::updateDig, Json::object({{"freeCount", 0}, {"digCount", 41}}));
+    press("dig1");
+    EXPECT_EQ(sent(endpoint::updateDig), "count=1");
+    EXPECT_EQ(textOf("digTTF"), "959");
+    EXPECT_EQ(textOf("freeTTF"), "免费 1次");
+    EXPECT_TRUE(shows("活动已结束")) << "a reply without an end has no time left";
+    press("dig1");
+    EXPECT_TRUE(shows("活动已经结束"));
+    EXPECT_EQ(transport().requests(endpoint::updateDigFree).size(), 1u);
 }
 
 }  // namespace

@@ -70,6 +70,30 @@ TEST_F(Bag, AFailedUseAnnouncesNothingThenOrLater) {
     EXPECT_TRUE(showsPicture("Text_Congratulation_01"));
 }
 
+TEST_F(Bag, ALostUseKeepsItsToastForTheNextUseThatAnswers) {
+    openWithItems({{90009, 3}, {91001, 2}});
+    transport().answer(endpoint::useItem, {0, ""});
+    startUsing("体力丹");
+    tap("add");
+    press("sureBtn");
+    EXPECT_FALSE(showsTextWith("成功增加"));
+    EXPECT_EQ(sandbox::amountOf(player(), 90009), 3);
+
+    open(scene::kHome);
+    tap("mainbeibaobg");
+    wait(0.5);
+    startUsing("新手行囊");
+    press("sureBtn");
+    EXPECT_TRUE(shows("成功增加50点体力"));
+    EXPECT_FALSE(showsPicture("Text_Congratulation_01"));
+
+    wait(3);
+    startUsing("新手行囊");
+    press("sureBtn");
+    EXPECT_TRUE(showsPicture("Text_Congratulation_01"));
+    EXPECT_FALSE(showsTextWith("成功增加"));
+}
+
 TEST_F(Bag, PlacesGetDearerAndAReplyWithoutCountersKeepsThem) {
     player().bags = {{6, 3}};
     openWithItems({});

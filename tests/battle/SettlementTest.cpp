@@ -36,6 +36,25 @@ TEST_F(NewPlayer, GoesThroughThePrologueAndTheFirstLevelToTheHomeScreen) {
     EXPECT_EQ(global().rolesManager().getCountByTid(12101), 1);
 }
 
+TEST_F(NewPlayer, WithoutALoginThePrologueHasAStandInButALoadedPlayerIsKept) {
+    logIn();
+    const PlayerInfo loaded = global().playerInfo;
+    global().username.clear();  // as some login roads leave it
+    startPrologue();
+    watchUntil([this] { return scene() == scene::kPrologue; });
+    EXPECT_EQ(global().playerInfo.name, loaded.name);
+    EXPECT_EQ(card(7).card().tid, loaded.playerTid);
+
+    global().sessionId.clear();  // as if nobody had logged in
+    startPrologue();
+    watchUntil([] { return global().username == "GM"; });
+    EXPECT_EQ(global().playerInfo.name, "gm");
+    watchUntil([this] {
+        const Node* cards = runningScene().findDescendant("cardNode");
+        return cards && field().getBattleRole(7) && card(7).card().tid == 19202;
+    });
+}
+
 class Campaign : public BattleScenario {
 protected:
     Campaign() { logIn(); }
@@ -90,6 +109,70 @@ TEST_F(Campaign, ReportsEachWaveShowsTheWinAndClaimsIt) {
     EXPECT_EQ(sent(endpoint::getNormalWorldReward), 1u);
 }
 
+// Reports that fail, so that the test can write the reply that stands for the cards on the field.
+class WavesOnTheField : public Campaign {
+protected:
+    static constexpr int kBossInSecondWave = 11703;
+    static constexpr CardSlotId kBoss = 17;
+
+    void failNextReport() { transport().answer(endpoint::updateNormalWroldProcess, {200, ""}); }
+
+    // Waits for the failed report of the wave, and answers the next with the placeholders' places and heroes, or with
+    // all but the last of them.
+    std::vector<battle::BattleRole*> answerPlaceholders(bool oneFewer) {
+        waitFor("startBtn");
+        wait(1);
+        tap("quxiao");
+        const std::vector<battle::BattleRole*> placeholders = field().allCards();
+        BattleReplay replay{.cards = {}, .turns = {}, .win = true};
+        for (const battle::BattleRole* card : placeholders)
+            replay.cards.push_back({card->id(), card->card().tid, 900, 640, 3});
+        if (oneFewer) replay.cards.pop_back();
+        const battle::BattleRole* striker =
+            *std::ranges::find_if(placeholders, [](auto* card) { return !card->isEnemy(); });
+        replay.turns.push_back({{striker->id(), 210007, {{kBoss, Effect::Damage, 5}}}});
+        transport().answerData(endpoint::updateNormalWroldProcess,
+                               Json::object({{"msg", 1}, {"replay", replay.toJson()}}));
+        return placeholders;
+    }
+};
+
+TEST_F(WavesOnTheField, AReplyOfThePlaceholdersKeepsThemAndTheSpeedIsKeptForTheNextFight) {
+    for (const bool oneFewerInTheSecondWave : {false, true}) {
+        failNextReport();
+        launch(kBossInSecondWave);
+        waitFor("startBtn");
+        EXPECT_EQ(timeScale(), oneFewerInTheSecondWave ? 2 : 1) << "the speed chosen in the last fight";
+        const auto firstWave = answerPlaceholders(false);
+        failNextReport();
+        tap("startBtn");
+        wait(0.1);
+        EXPECT_EQ(field().allCards(), firstWave);
+        for (const battle::BattleRole* card : field().allCards()) {
+            EXPECT_EQ(card->curhp(), 640);
+            EXPECT_EQ(card->card().maxhp, 900);
+        }
+        if (!oneFewerInTheSecondWave) tap("addSpeed1Btn");
+
+        waitUntil([this] { return shows("startBtn") && shows("quxiao"); });
+        const auto secondWave = answerPlaceholders(oneFewerInTheSecondWave);
+        ASSERT_TRUE(field().getBattleRole(kBoss));
+        EXPECT_FLOAT_EQ(card(kBoss).scale().x, 1.3f);
+        tap("startBtn");
+        wait(0.1);
+        const auto& fighting = field().allCards();
+        EXPECT_EQ(fighting == secondWave, !oneFewerInTheSecondWave);
+        EXPECT_EQ(fighting.size(), secondWave.size() - (oneFewerInTheSecondWave ? 1 : 0));
+        EXPECT_TRUE(std::ranges::none_of(fighting, [&](auto* card) {
+            return oneFewerInTheSecondWave && std::ranges::count(secondWave, card) > 0;
+        })) << "a reply that does not hold every card on the field rebuilds them all";
+        EXPECT_FLOAT_EQ(card(kBoss).scale().x, 1.3f);
+
+        waitUntil([this] { return scene() == scene::kWorldMap; },
+                  kLongestFight);  // a win without reward claims at once
+    }
+}
+
 TEST_F(Campaign, ALostWaveEndsTheFightAndIsReportedOnce) {
     answerWave(false);
     transport().hold(endpoint::updateNormalWroldProcess);
@@ -116,6 +199,45 @@ TEST_F(Campaign, ARefusedWaveLeavesAtNormalSpeed) {
     transport().answerData(endpoint::updateNormalWroldProcess, Json::object({{"msg", 1}}));
     launch(kTwoWaves);
     waitForScene(scene::kWorldMap);
+}
+
+TEST_F(Campaign, ALevelUpShowsOnItsOwnAndThenGivesBackTheWinWithItsSpoils) {
+    answerWave(true, Json::object({{"money", 245}, {"expPoint", 9}, {"exp", 10}, {"reward", "90033*6"}}));
+    launch(10100);
+    PlayerInfo& player = global().playerInfo;
+    player.setLevel(61);  // as the last wave's merge leaves it
+    player.energy2 += 20;
+    waitFor("levelNode2");
+    EXPECT_FALSE(shows("确 认") || shows("shareBtn")) << "the win panel waits beneath, hidden";
+    EXPECT_EQ(textOf("levelNode1"), "60");
+
+    wait(2);
+    tap(Vec2{160, 30});
+    EXPECT_FALSE(shows("levelNode2"));
+    EXPECT_TRUE(shows("确 认") && shows("进阶丹"));
+    EXPECT_EQ(textOf("levelText"), "Lv.61");
+}
+
+TEST_F(Campaign, TheLevelUpMarksOnlyTheSecondEnergyThatGrew) {
+    struct Case {
+        int level, energy;
+        std::string before;
+        bool grew;
+    };
+    for (const Case& each : std::vector<Case>{{2, 20, "20", false}, {9, 31, "31", false}, {10, 35, "15", true}}) {
+        global().playerInfo.setLevel(each.level);
+        global().playerInfo.energy2 = each.energy;
+        Node& screen = runningScene();
+        showUplevel(screen);
+        frames(2);
+        EXPECT_EQ(textOf("nailiNode1"), each.before) << each.level;
+        EXPECT_EQ(textOf("nailiNode2"), std::to_string(each.energy)) << each.level;
+        const Color before = screen.findDescendant("nailiNode1")->color(),
+                    after = screen.findDescendant("nailiNode2")->color();
+        EXPECT_EQ(before != after, each.grew) << each.level;
+        wait(2);
+        tap(Vec2{160, 30});
+    }
 }
 
 TEST_F(Campaign, AWinWithoutRewardClaimsAtOnceAndAgainAfterAFailure) {
@@ -176,7 +298,7 @@ protected:
                         .levelBefore = levelBefore_,
                         .pieceTid = piece,
                         .onConfirm = [this] { ++confirms_; }});
-        waitFor("sureBtn");
+        waitUntil([this] { return shows("sureBtn") || shows("levelNode1"); });
         wait(1);
     }
 
@@ -215,12 +337,14 @@ TEST_F(Pvp, TheGrabTutorialLeadsThroughTheBoxes) {
     EXPECT_EQ(confirms_, 1);
 }
 
-TEST_F(Pvp, AGrabWithoutThePieceSaysSoUnderTheLevelUp) {
+TEST_F(Pvp, AGrabWithoutThePieceSaysSoOnceTheLevelUpIsClosed) {
     levelBefore_ = 59;
     fight(true, "90033*5,98000*3000,90009*1", 72011);
-    EXPECT_TRUE(shows("failedTextContent"));
     EXPECT_EQ(textOf("levelNode1"), "59");
     EXPECT_EQ(textOf("teamNode"), "6");
+    EXPECT_FALSE(shows("failedTextContent"));
+    tap(Vec2{160, 30});
+    EXPECT_TRUE(shows("failedTextContent"));
 }
 
 TEST_F(Pvp, ABadRewardStillLetsThePlayerLeave) {

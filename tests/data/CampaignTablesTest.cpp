@@ -152,6 +152,19 @@ TEST(CampaignTables, ChestsRiseInStarsAndCanAllBeEarned) {
     EXPECT_EQ(std::ssize(previousStars), kWorldCount);
 }
 
+// The world list adds up the tiers of every stage that names the world, the elite stage that waits for it too;
+// the map adds up only its own stages. A stage off the map gives no stars, so the two agree.
+TEST(CampaignTables, AWorldOffersAsManyStarsOnItsCardAsOnItsMap) {
+    for (std::int64_t worldId = 1; worldId <= kWorldCount; ++worldId) {
+        std::int64_t onCard = 0, onMap = 0;
+        for (const auto& stage : shipped("gameLevels_config").rows()) {
+            if (stage.integer("worldId") == worldId) onCard += stage.integer("difficulty");
+        }
+        for (const auto* stage : stagesOf(worldId)) onMap += stage->integer("difficulty");
+        EXPECT_EQ(onCard, onMap) << world(worldId).text("name");
+    }
+}
+
 TEST(CampaignTables, EliteAndSpecialStagesHaveAnEntryAndAPlaceOfTheirOwn) {
     std::set<std::pair<std::int64_t, std::int64_t>> places;
     for (const auto& stage : shipped("gameLevels_config").rows()) {
@@ -236,6 +249,38 @@ TEST(CampaignTables, RewardsCanBeShownAndFitTheirRows) {
         // The dig preview shows these two ids as the fodder treasures.
         const auto prize = parseIdCount(row.text("reward")).value();
         if (prize.id != 99300 && prize.id != 99400) expectShowable(prize);
+    }
+}
+
+TEST(CampaignTables, TheContestPaysEighteenBandsSilverAndPrestigeAndTheFirstThirteenGold) {
+    constexpr Tid kSilver = 98000, kGold = 99000, kPrestige = 99600;
+    const char* const names[] = {"第一名",        "第二名",        "第三名",       "第四名",        "第五名",
+                                 "第6-10名",      "第11-20名",     "第21-50名",    "第51-100名",    "第101-200名",
+                                 "第201-300名",   "第301-500名",   "第501-1000名", "第1001-1500名", "第1501-2000名",
+                                 "第2001-2500名", "第2501-3000名", "第3001名之后"};
+    const auto& table = shipped("rewardKongfu_config");
+    ASSERT_EQ(table.rows().size(), std::size(names));
+    EXPECT_EQ(table.at(1).text("reward"), "98000*1000000,99000*500,99600*2000");
+    std::map<Tid, std::int64_t> above;
+    for (int band = 1; band <= std::ssize(names); ++band) {
+        SCOPED_TRACE(band);
+        const auto& row = table.at(band);
+        EXPECT_EQ(row.text("name"), names[band - 1]);
+        std::map<Tid, std::int64_t> pays;
+        for (const auto& reward : parseRewards(row.text("reward"))) pays[reward.id] += reward.count;
+        std::vector<Tid> kinds;
+        for (const auto& [tid, count] : pays) kinds.push_back(tid);
+        if (band <= 13) {
+            EXPECT_THAT(kinds, ElementsAre(kSilver, kGold, kPrestige));
+        } else {
+            EXPECT_THAT(kinds, ElementsAre(kSilver, kPrestige));
+        }
+        for (const auto& [tid, count] : pays) {
+            if (above.contains(tid)) {
+                EXPECT_LE(count, above[tid]) << "a lower band pays more of " << tid;
+            }
+        }
+        above = pays;
     }
 }
 

@@ -259,6 +259,26 @@ TEST_F(OlderSkillPlayer, AFrameSheetPlaysToItsEnd) {
     EXPECT_THROW(generateAnimation("missing*pvr"), Error);
 }
 
+TEST_F(OlderSkillPlayer, TheKindOfASheetIsTheEndingOfItsPictures) {
+    for (const auto& [kind, missing] : {std::pair{"png", "battle/effect/missing_1.png"},
+                                        {"pvr", "battle/effect/missing_1.pvr.gz"},
+                                        {"jpg", "battle/effect/missing_1.jpg"}}) {
+        std::string error;
+        try {
+            generateAnimation(fmt::format("missing*{}", kind));
+        } catch (const Error& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_THAT(error, testing::HasSubstr(fmt::format("\"{}\"", missing))) << kind;
+    }
+
+    int ends = 0;
+    layer.addChild(generateAnimation("count*pvr", [&](Node&) { ++ends; }));
+    wait(0.2);
+    EXPECT_TRUE(showsPicture("battle/effect/count_3"));
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(OlderSkillPlayer, AProjectileSpeedsUpAndLandsExactly) {
     Node& dart = layer.add();
     FlyThing flight;

@@ -19,11 +19,6 @@ protected:
     }
 };
 
-TEST(DesignOrigin, CentresTheDesignAlongTheLongerSide) {
-    EXPECT_EQ(designOrigin({640, 1136}, {320, 568}), (Vec2{0, 44}));
-    EXPECT_EQ(designOrigin({768, 1024}, {360, 480}), (Vec2{20, 0}));
-}
-
 TEST_F(SpareRoutines, AnswerQuestionsAboutThePlayer) {
     const RoleInfo hero = global().playerRolesInfo.getRoles().back();
     const RolesManager roles = global().rolesManager();

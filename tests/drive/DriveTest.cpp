@@ -5,6 +5,7 @@
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "engine/Sprite.h"
 #include "support/Scenario.h"
 
 namespace vesk {
@@ -77,9 +78,20 @@ TEST_F(Drive, DumpsWhatIsNewAndNeverAMaskedText) {
     EXPECT_EQ(runCommand(*this, "dump")["native"].size(), 0u);
 }
 
+TEST_F(Drive, DumpsTheColourOfEveryText) {
+    stage().add<Label>("维护", 12).setColor({255, 128, 0}).setPosition(60, 30);
+    stage().add<Sprite>("theme/plaque").setPosition(60, 80);
+    const Json nodes = runCommand(*this, "dump")["nodes"];
+    ASSERT_EQ(nodes.size(), 3u);  // the stage, the label and the sprite
+    EXPECT_EQ(nodes.at(1)["color"].dump(), "[255,128,0]");
+    EXPECT_FALSE(nodes.at(2)["color"].present());
+    EXPECT_EQ(find("维护").color, (Color{255, 128, 0}));
+}
+
 TEST_F(Drive, RefusesBadCommandsAndGoesOn) {
-    for (const char* command : {"fly", "wait", "wait -1", "wait 1e99", "frames x", "tap", "drag 1 2 3", "type x",
-                                "native", "shot", "shot /proc/no/such.png"}) {
+    for (const char* command :
+         {"fly", "wait", "wait -1", "wait 1e99", "frames x", "tap", "drag 1 2 3", "type x", "native", "native share",
+          "native share yes", "native update 0.5", "shot", "shot /proc/no/such.png"}) {
         EXPECT_NE(refusal(command), "") << command;
     }
     const std::int64_t before = clock().nowMs();
@@ -105,6 +117,44 @@ TEST_F(Drive, TheMonkeyReportsErrorsAndDeadEnds) {
     const MonkeyReport report = playAtRandom(*this, 402, false);
     EXPECT_THAT(report.problems, ElementsAre(HasSubstr("trap: sprung"), HasSubstr("a dead end")));
     EXPECT_THAT(takeErrors(), Contains("sprung"));
+}
+
+// The native side as a script outside the process plays it: by commands alone.
+class NativeCommands : public Scenario {
+protected:
+    void command(std::string_view line) {
+        ASSERT_EQ(runCommand(*this, line).dump(), R"({"ok":true})") << line;
+        wait(0.4);
+    }
+};
+
+TEST_F(NativeCommands, DeliverAShareResult) {
+    logIn();
+    transport().forgetRequests();
+    command("native share 1");
+    EXPECT_EQ(textOf("txt"), "很遗憾，你分享失败了");
+    tap("确认");
+    EXPECT_THAT(transport().urls(), testing::IsEmpty());
+
+    command("native share 0");
+    EXPECT_EQ(textOf("txt"), "恭喜你，分享成功");
+    EXPECT_THAT(transport().urls(), ElementsAre(testing::EndsWith("?&key=38001")));
+}
+
+TEST_F(NativeCommands, SetWhatTheUpdateCheckAnswersAndFinishTheUpdate) {
+    frames(3);
+    command("tap btn");
+    preferences().set("current-version-code", "1.2.9");
+    transport().answer("/version/size1.2.10", {200, R"({"key":1006,"data":{"size":"3.5M"}})"});
+
+    command("native update 1");
+    command("tap goingame");
+    EXPECT_THAT(channel().commands("showUpdateTips"),
+                ElementsAre(ScriptedChannel::Command{"showUpdateTips", "3.5M", "1"}));
+    command("native update 0");
+    command("native updated");
+    EXPECT_EQ(textOf("desc"), "更新结束，请重启游戏");
+    EXPECT_EQ(scene(), scene::kLogin);
 }
 
 TEST(Settings, RefusesABadValueWithOneLine) {

@@ -122,6 +122,23 @@ TEST_F(Labels, WrapWithoutStartingALineWithClosingPunctuation) {
     EXPECT_THAT(wrapText("山水", 10, 3), ElementsAre("山", "水"));
 }
 
+// A lone character with its punctuation takes one or two more from the line above, if that keeps two of its own.
+TEST_F(Labels, WrapLeavesNoLoneCharacterOnTheLastLine) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"镖局今日有新的委托等你来领。", {"镖局今日", "有新的委", "托等你", "来领。"}},
+        {"来者是谁!", {"来者", "是谁!"}},
+        {"甲乙丙，丁。", {"甲乙", "丙，丁。"}},              // no line begins with the comma
+        {"山高水长，启程。", {"山高水", "长，启", "程。"}},  // the line above would keep one
+        {"山高水长启程", {"山高水长", "启程"}},
+        {"一二三四五\n六七八九十", {"一二三", "四五", "六七八", "九十"}},  // each paragraph on its own
+    };
+    for (const Case& wanted : cases) EXPECT_EQ(wrapText(wanted.text, 10, 40), wanted.lines) << wanted.text;
+}
+
 TEST_F(Labels, AnUnchangedLabelIsRasterisedOnce) {
     Label& label = scene().add<Label>("镖局");
     for (int frame = 0; frame < 5; ++frame) {

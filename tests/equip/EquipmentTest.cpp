@@ -74,6 +74,21 @@ TEST_F(Equipment, TheWayBackLeadsToTheSamePlaceAndIsNotInherited) {
     EXPECT_FALSE(global().mapViewOffset);
 }
 
+TEST_F(Equipment, EachGrowthScreenIsLeftByTheWordBack) {
+    const sandbox::Id weapon = own(kWeapon, 3), book = sandbox::addTreasure(player(), 62010).id;
+    logIn();
+    global().selectedEquipId = weapon;
+    global().selectedTreasuresId = book;
+    for (const auto& [growth, back] : {std::pair{scene::kEquipStrengthen, scene::kEquip},
+                                       {scene::kEquipEnchant, scene::kEquip},
+                                       {scene::kTreasureStrengthen, scene::kBag},
+                                       {scene::kTreasureRefine, scene::kBag}}) {
+        open(growth);
+        press("返回");
+        EXPECT_EQ(scene(), back) << growth;
+    }
+}
+
 TEST_F(Equipment, PiecesAreComposedAndEachTabBuysItsOwnPlaces) {
     player().stacks = {{54101, 5}};
     openList();
@@ -173,6 +188,22 @@ TEST_F(Equipment, StrengtheningPlaysEachGainAndMergesOnceAfterTheLast) {
     global().playerInfo.money = 5;
     press("backBtn");
     EXPECT_EQ(global().playerInfo.money, 5);
+}
+
+TEST_F(Equipment, ANewReplyDuringAChainReplacesTheEarlierOne) {
+    openGrowth(scene::kEquipStrengthen, own(kWeapon));
+    const std::int64_t gold = global().playerInfo.gold;
+    transport().answerData(endpoint::updateLevel1,
+                           Json::parse(R"({"levels":[5],"cardPlayer":{"money":500000,"gold":4}})").value());
+    answerGains(endpoint::updateLevel1, "[1]");
+    tap("qianghua");
+    wait(0.2);
+    EXPECT_EQ(textOf("equiplevel"), "Lv.5/120");
+    tap("qianghua");
+    wait(3);
+    EXPECT_EQ(textOf("equiplevel"), "Lv.6/120") << "the new chain starts from its own first step";
+    EXPECT_EQ(global().playerInfo.money, 777777);
+    EXPECT_EQ(global().playerInfo.gold, gold) << "the earlier reply is never merged";
 }
 
 TEST_F(Equipment, UnplayableGainsAndLeavingEarlyStillMerge) {

@@ -324,6 +324,50 @@ TEST_F(Frame, StaminaComesBackAPointEverySixMinutes) {
     EXPECT_EQ(player.energy2, 19);
 }
 
+TEST_F(Frame, ABroadcastRunsAlongTheMarqueeInTheColoursOfItsMarkup) {
+    logIn();
+    const std::string reply = R"({"key":4001,"msg":[{"from":"1300","name":"阿九","id":10006}],"data":{}})";
+    EXPECT_EQ(exchange(true, {200, reply}), "handled");
+    constexpr Color kRed{255, 0, 0};
+    const std::pair<std::string, Color> runs[] = {{"恭喜", kWhite},
+                                                  {"阿九", kRed},
+                                                  {"通过商城-一代宗师招募到", kWhite},
+                                                  {"沈岳亭", kRed},
+                                                  {"，组建天下第一镖师队伍指日可待！", kWhite}};
+    for (const auto& [text, colour] : runs) {  // the line is longer than the screen is wide
+        waitUntil([&] { return shows(text); }, 60);
+        EXPECT_EQ(find(text).color, colour) << text;
+    }
+}
+
+TEST(DesignOrigin, CentresTheDesignAlongTheLongerSide) {
+    EXPECT_EQ(designOrigin({640, 1136}, {320, 568}), (Vec2{0, 44}));
+    EXPECT_EQ(designOrigin({768, 1024}, {360, 480}), (Vec2{20, 0}));
+    EXPECT_EQ(designOrigin({640, 960}, {320, 480}), (Vec2{0, 0}));  // exactly 2:3 takes the upright form
+}
+
+TEST_F(Frame, LogsTheStartTheLocalTipsAndWhatItMeetsOnTheWay) {
+    logIn();
+    switchScene(scene::kSettings);
+    tap(windowSize().centre());  // the old scene's cover takes it
+    wait(0.5);
+    EXPECT_EQ(scene(), scene::kSettings);
+    EXPECT_EQ(tables().findTemplate(5), nullptr);
+    PlayerInfo& player = global().playerInfo;
+    player.energy2 = 18;
+    player.recoverTime2 = (getServerTime() - 3 * 900 - 1) * 1000;
+    wait(1.1);
+    EXPECT_EQ(player.energy2, 20);
+
+    const std::string firstTip = tables()["notice_config"].at(1).text("msg");
+    for (const std::string& line :
+         std::vector<std::string>{"当前设备为:1", "frame 640x960, scales 2 2, window 320x480", "designOrigin 0 0",
+                                  "本地的 公告：" + firstTip + ";", "历史链接删除", "切换场景遮罩:SettingScene",
+                                  "当前id阶段没有找到，请检查 5", "耐力恢复超过上限。。3"}) {
+        EXPECT_THAT(logged(), HasSubstr(line));
+    }
+}
+
 TEST_F(Frame, NoLogReportOrPreferenceHoldsASecret) {
     settings().accountMode = true;
     sandbox().handle("/AccountCenter/?method=reg&account=bob&pwd=hushhush");

@@ -1,6 +1,8 @@
 #include "base/Files.h"
+#include "base/TemporaryFolder.h"
 #include "drive/Gallery.h"
 #include "drive/Monkey.h"
+#include "engine/Button.h"
 #include "engine/Layout.h"
 #include "support/Scenario.h"
 
@@ -16,6 +18,29 @@ TEST_F(WholeGame, EveryLayoutLoads) {
     for (const std::string& file : listFiles(folder)) {
         const bool isTemplate = readFile(folder + file)->find("params=") != std::string::npos;
         if (file != "theme.xml" && !isTemplate) director().guard([&] { Layout loaded(file); });
+    }
+}
+
+void collectButtons(Node& node, std::vector<const Button*>& buttons) {
+    if (const auto* button = dynamic_cast<const Button*>(&node)) buttons.push_back(button);
+    for (Node* child : node.children()) collectButtons(*child, buttons);
+}
+
+// The shared pressed look shrinks a button to 0.9; a few transparent areas and switches keep their size.
+TEST_F(WholeGame, EveryButtonOfALayoutHasTheSharedPressedLookOrNone) {
+    client();
+    const std::string folder = assetFolder() + "/layouts/";
+    for (const std::string& file : listFiles(folder)) {
+        const bool isTemplate = readFile(folder + file)->find("params=") != std::string::npos;
+        if (file == "theme.xml" || isTemplate) continue;
+        director().guard([&] {
+            Layout loaded(file);
+            std::vector<const Button*> buttons;
+            collectButtons(loaded, buttons);
+            for (const Button* button : buttons) {
+                EXPECT_THAT(button->pressedScale(), testing::AnyOf(0.9f, 1.f)) << file << " " << button->name();
+            }
+        });
     }
 }
 
@@ -35,22 +60,16 @@ void expectCrossCloses(Driver& driver, const std::string& entryName) {
 
 class GalleryAtHeight : public Scenario, public testing::WithParamInterface<int> {};
 
+// With a home folder, as `vesk-drive --home DIR gallery` runs: what one entry chooses there must not reach the next.
 TEST_P(GalleryAtHeight, OpensEveryEntryWithoutAnError) {
+    const TemporaryFolder home;
+    DriveSettings settings;
+    settings.home = home.path();
+    settings.width = 640;
+    settings.height = 2 * GetParam();
     for (const gallery::Entry& entry : gallery::allEntries()) {
-        Driver driver;
-        driver.settings().width = 640;
-        driver.settings().height = 2 * GetParam();
-        try {
-            if (entry.start == gallery::Start::Home) {
-                driver.settings().user = "veteran";
-                driver.logIn();
-            }
-            entry.show(driver);
-            expectCrossCloses(driver, entry.name);
-        } catch (const std::exception& failure) {
-            driver.errors().push_back(failure.what());
-        }
-        EXPECT_THAT(driver.errors(), testing::IsEmpty()) << entry.name;
+        const auto closeByCross = [&entry](Driver& driver) { expectCrossCloses(driver, entry.name); };
+        EXPECT_THAT(gallery::open(entry, settings, closeByCross), testing::IsEmpty()) << entry.name;
     }
 }
 

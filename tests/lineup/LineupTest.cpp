@@ -37,6 +37,10 @@ protected:
         tap(control);
         wait(0.6);
     }
+    void choose(Vec2 point) {
+        tap(point);
+        wait(0.6);
+    }
 
     void chooseBeside(std::string_view landmark, std::string_view control) {
         scrollTo(landmark);
@@ -76,6 +80,29 @@ TEST_F(Lineup, SwipesAndTheStripPassOverTheLockedPosition) {
     global().playerInfo.setLevel(player().level = 5);
     enterAgainAt(tutorial::kFinished);
     EXPECT_EQ(shownPage(), "page1") << "the remembered page is the locked one now";
+}
+
+TEST_F(Lineup, OnlyTheTouchBandTurnsThePageOrOpensTheHero) {
+    enter();
+    const Rect band = find("touchBand").box;
+    EXPECT_FLOAT_EQ(band.y, 200);
+    EXPECT_FLOAT_EQ(band.top(), windowSize().height - 150) << "330 on a screen 480 high";
+
+    for (const float y : {band.y - 30, band.y - 2, band.top() + 2, band.top() + 30}) {
+        drag({200, y}, {100, y});
+        wait(0.3);
+        EXPECT_EQ(shownPage(), "page1") << y;
+        choose(Vec2{160, y});
+        EXPECT_FALSE(shows("进 阶")) << y;
+    }
+    for (const float y : {band.y + 2, band.top() - 2}) {
+        choose(Vec2{160, y});
+        EXPECT_TRUE(shows("进 阶")) << y;
+        enterAgainAt(tutorial::kFinished);
+    }
+    drag({200, band.y + 2}, {100, band.y + 2});
+    wait(0.3);
+    EXPECT_EQ(shownPage(), "page2");
 }
 
 TEST_F(Lineup, PlacesAHeroAndRefusesItsDouble) {

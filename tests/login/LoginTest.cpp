@@ -174,12 +174,17 @@ TEST_F(Login, ThePickerRemembersTwoServersAndTheStatusGuardsTheWayIn) {
     toLoginScene();
     takeUrls();
 
+    const auto statusColour = [this] { return find("serverStatus").color; };
+    EXPECT_EQ(textOf("serverStatus"), "正常");  // the last of the list, until the player chooses
+    EXPECT_EQ(statusColour(), (Color{0, 255, 0}));
     EXPECT_EQ(choose("甲区"), "a,");
     EXPECT_EQ(textOf("serverStatus"), "维护");
+    EXPECT_EQ(statusColour(), (Color{255, 128, 0}));
     step("goingame");
     EXPECT_TRUE(shows("此服务器当前正在维护"));
     EXPECT_EQ(choose("乙区"), "b,a");
     EXPECT_EQ(textOf("serverStatus"), "停服");
+    EXPECT_EQ(statusColour(), kBlack);
     step("goingame");
     EXPECT_TRUE(shows("此服务器尚未开启"));
     EXPECT_THAT(takeUrls(), IsEmpty());
@@ -187,6 +192,7 @@ TEST_F(Login, ThePickerRemembersTwoServersAndTheStatusGuardsTheWayIn) {
 
     EXPECT_EQ(choose("乙区"), "b,a");
     EXPECT_EQ(choose("丙区"), "c,b");
+    EXPECT_EQ(statusColour(), (Color{0, 255, 0}));  // no status at all is open
     step("SelectServer");
     EXPECT_EQ(findAll("selected").size(), 5u);  // two recent ones, and no right item in the last row
     tap(*find("zuijin2").node->findDescendant("selected"));

@@ -1,3 +1,6 @@
+#include "data/Tables.h"
+#include "screens/map/MapPanels.h"
+#include "screens/map/SideFights.h"
 #include "support/Scenario.h"
 
 namespace vesk {
@@ -39,7 +42,67 @@ protected:
             wait(0.3);
         }
     }
+
+    // The control of that name inside the named node, where several are on the screen.
+    SeenNode within(std::string_view holder, std::string_view name) {
+        const Node* outer = runningScene().findDescendant(holder);
+        for (const SeenNode& seen : findAll(name)) {
+            if (outer && seen.node->isInside(*outer)) return seen;
+        }
+        ADD_FAILURE() << name << " is not in " << holder;
+        return {};
+    }
+
+    struct Spoils {
+        std::string money, expPoint, exp;
+    };
+
+    // Fights on from the stage's fight button to the win panel, and reads what it counted up.
+    Spoils fightToTheWin(const SeenNode& fightButton) {
+        tap(fightButton.touchPoint);
+        goOnUntil("shareBtn");
+        wait(1);
+        constexpr std::string_view kPanel = "battle/war_Settlement_01";
+        return {within(kPanel, "moneyText").text, within(kPanel, "expPointText").text, within(kPanel, "expText").text};
+    }
 };
+
+// What a stage's popup shows is what its win pays, and what the win panel then counts up.
+TEST_F(Campaign, AWinPaysWhatTheStagePromised) {
+    logIn();
+    const std::int64_t level = global().playerInfo.getLevel();
+    const auto perLevel = [level](std::string_view exp) {
+        return std::to_string(std::stoll(std::string(exp)) * level);
+    };
+
+    openWorld(11);
+    press("onReadyGame");
+    const std::string stageName = textOf("levelNameText");
+    const Spoils hardTier{within("item_2", "tierMoney").text, within("item_2", "tierExpPoint").text, ""};
+    const Spoils paidForTier = fightToTheWin(within("item_2", "fightBtn"));
+    EXPECT_EQ(paidForTier.money, hardTier.money);
+    EXPECT_EQ(paidForTier.expPoint, hardTier.expPoint);
+    for (const ConfigRow& stage : tables()["gameLevels_config"].rows()) {
+        if (stage.text("name") == stageName) {
+            EXPECT_EQ(paidForTier.exp, perLevel(stage.text("exp")));
+        }
+    }
+
+    press("确 认");
+    goOnUntil("worldName");
+    open(scene::kWorldList);
+    press("btn_1");
+    auto rows = findAll("iconBtn");
+    std::ranges::sort(rows, std::greater(), [](const SeenNode& row) { return row.box.y; });
+    tap(rows.at(1).touchPoint);  // the elite stage in progress, below the next one
+    wait(0.6);
+    EXPECT_EQ(textOf("levelNameText"), "再战花半面");
+    const Spoils elite{textOf("money"), textOf("expPoint"), textOf("exp")};
+    const Spoils paidForElite = fightToTheWin(find("sureBtn"));
+    EXPECT_EQ(paidForElite.money, elite.money);
+    EXPECT_EQ(paidForElite.expPoint, elite.expPoint);
+    EXPECT_EQ(paidForElite.exp, perLevel(elite.exp));
+}
 
 TEST_F(Campaign, ClearingAWorldBringsItsPoemAndBannerAndOpensTheNextWithItsIntro) {
     player().campaign.stars.clear();
@@ -138,6 +201,53 @@ TEST_F(Campaign, AChestIsClaimedOnce) {
     press("chestBtn");
     EXPECT_TRUE(shows("taken"));
     EXPECT_FALSE(shows("sureBtn"));
+}
+
+TEST(StarChests, ThresholdsGoByIdAndContentsByStars) {
+    const ConfigTable rows = ConfigTable::parse("normalWorldRewards_config",
+                                                "id\tworldId\tstar\treward\n"
+                                                "23\t2\t10\ta\n"
+                                                "11\t1\t6\tb\n"
+                                                "21\t2\t30\tc\n"
+                                                "22\t2\t20\td\n");
+    const auto keys = [](const std::vector<const ConfigRow*>& chests) {
+        std::vector<std::string> keys;
+        for (const ConfigRow* chest : chests) keys.push_back(chest->key());
+        return keys;
+    };
+    const campaign::WorldChests chests = campaign::chestsOf(rows, 2);
+    EXPECT_THAT(keys(chests.byId), testing::ElementsAre("21", "22", "23"));
+    EXPECT_THAT(keys(chests.byStar), testing::ElementsAre("23", "22", "21"));
+    EXPECT_THAT(keys(campaign::chestsOf(rows, 3).byId), IsEmpty());
+}
+
+TEST_F(Campaign, TheElitePopupHasAGateOfItsOwn) {
+    constexpr std::int64_t kStage = 30003;
+    logIn();
+    const ConfigRow& stage = tables()["gameLevels_config"].at(kStage);
+    const std::int64_t level = tables()["normalWorlds_config"].at(kStage).integer("level");
+    const std::int64_t world = stage.integer("worldId");
+    struct Case {
+        std::int64_t eliteInProgress, normalInProgress;
+        int playerLevel;
+        std::string refusal;
+    };
+    const std::vector<Case> cases{
+        {kStage - 2, world + 1, 80, "需通关：" + tables()["gameLevels_config"].at(kStage - 1).text("name")},
+        {kStage - 1, world + 1, static_cast<int>(level) - 1, fmt::format("需要:{}级才可开启", level)},
+        {kStage, world - 1, 80, "需要通关:" + tables()["normalWorlds_config"].at(world).text("name") + "才可开启"},
+        {kStage - 1, world, 80, ""},
+    };
+    for (const Case& each : cases) {
+        open(scene::kWorldList);
+        global().levelInfos.herroPlayingWorld = each.eliteInProgress;
+        global().levelInfos.currentPlayingWorld = each.normalInProgress;
+        global().playerInfo.setLevel(each.playerLevel);
+        campaign::showHeroWordDetail(kStage, runningScene());
+        wait(0.6);
+        EXPECT_EQ(shows("战斗"), each.refusal.empty()) << each.refusal;
+        EXPECT_TRUE(each.refusal.empty() || shows(each.refusal)) << each.refusal;
+    }
 }
 
 TEST_F(Campaign, AnEliteFightCountsAndComesBackToItsTab) {

@@ -93,6 +93,12 @@ TEST_F(Treasures, Experience) {
               (Ids{1250, 1400, 7000, 99999999999, 15}));
 }
 
+TEST_F(Treasures, OnlyARankTableAboveNoneCanBeRefined) {
+    for (const auto& [tid, rankable] : {std::pair{61010, true}, {62010, true}, {61030, false}, {63000, false}}) {
+        EXPECT_EQ(Treasure(state, tid).isRankable(), rankable) << tid;
+    }
+}
+
 TEST_F(Treasures, AttributeTextsAndUnlocks) {
     own("cardTreasures", R"({"id": 1, "tid": 61010, "level": 1, "rank": 9}, {"id": 2, "tid": 62370, "exp": 5},
                             {"id": 3, "tid": 62010, "level": 19, "rank": 10}, {"id": 4, "tid": 62010, "level": 20},

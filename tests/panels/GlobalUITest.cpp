@@ -1,5 +1,6 @@
 #include "../ui/Stage.h"
 #include "screens/panels/GlobalUI.h"
+#include "screens/panels/Poems.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {
@@ -48,6 +49,19 @@ TEST_F(SharedPanels, RewardsFlyToTheirCountersAfterTheConfirmation) {
     EXPECT_TRUE(isPanelThere());
     driver.wait(0.3);
     EXPECT_FALSE(isPanelThere());
+}
+
+TEST_F(SharedPanels, APoemShowsItsVersesWithSparksAlongEachAndHidesTheRest) {
+    showPoem(*screen, ";world_poem_01_1.png;;world_poem_01_2.png", {});
+    driver.wait(4);  // every verse has risen into place
+    for (int column = 1; column <= 2; ++column) {
+        const SeenNode verse = driver.find(fmt::format("poem_{}", column));
+        const SeenNode sparks = driver.find(fmt::format("poem_lizi_{}", column));
+        EXPECT_EQ(sparks.box.centre(), verse.box.centre());
+        EXPECT_NEAR(sparks.box.width, 2 * 5 * kArtScale, 1e-3);
+        EXPECT_NEAR(sparks.box.height, 2 * verse.box.height * 150 / 646, 1e-3);
+    }
+    EXPECT_FALSE(driver.shows("poem_3") || driver.shows("poem_lizi_3") || driver.shows("poem_lizi_4"));
 }
 
 TEST_F(SharedPanels, ATitledPanelClosesAtOnceAndOnlyItsButtonCallsBack) {

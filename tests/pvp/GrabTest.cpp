@@ -76,17 +76,30 @@ TEST_F(Grab, SwipesBetweenCardsAndRemembersEachKinds) {
 
     const auto& heads = dynamic_cast<const ScrollView&>(*find("heads").node);
     for (int card = 1; card < 6; ++card) swipe(-60);
-    EXPECT_FLOAT_EQ(heads.offset(), -50) << "the sixth head is the fifth in view";
+    constexpr float kStep = 119.0f * 50 / 120;  // the strip's cells are 50 wide
+    EXPECT_FLOAT_EQ(heads.offset(), -kStep) << "the sixth head is the fifth in view";
     tap(Vec2{60, find("heads").box.centre().y});
     wait(0.5);
     EXPECT_TRUE(showsCard(62320));
-    EXPECT_FLOAT_EQ(heads.offset(), -50);
+    EXPECT_FLOAT_EQ(heads.offset(), -kStep) << "a head that is tapped never scrolls the strip";
 
     step("bookGrabBtn");
     EXPECT_TRUE(showsCard(62130));
     step("backBtn");
     step("duobao");
     EXPECT_TRUE(showsCard(62320));
+}
+
+TEST_F(Grab, TheStripOfHeadsStepsByOneHeadShortOfACell) {
+    // Offset, card from 0, cell width, offset after.
+    const std::tuple<float, int, float, float> cases[] = {
+        {0, 4, 120, 0},       {0, 5, 120, -119},    {-119, 0, 120, 0}, {-119, 1, 120, -119},
+        {-238, 1, 120, -119}, {-119, 9, 120, -595}, {0, 2, 120, 0},    {0, 5, 50, -119.0f * 50 / 120},
+        {-500, 3, 120, -357},
+    };
+    for (const auto& [offset, card, cell, after] : cases) {
+        EXPECT_FLOAT_EQ(pvp::headStripOffset(offset, card, cell), after) << offset << " " << card << " " << cell;
+    }
 }
 
 TEST_F(Grab, CombinesOnceWhateverIsTouchedDuringTheEffect) {
@@ -165,6 +178,26 @@ TEST_F(Grab, ATruceRunsUntilThePlayerRobsAnother) {
     EXPECT_FALSE(shows("noWarText"));
 }
 
+TEST_F(Grab, TheTruceCountsDownFromTheNextTickFractionAndAll) {
+    constexpr std::int64_t kServerMs = 2'000'000'000'000;
+    player().gold = 20;
+    enter();
+    transport().answerEnvelope(
+        endpoint::updateNowarByGold,
+        Json::object({{"resTime", kServerMs},
+                      {"data", Json::object({{"noWar", Json::object({{"noWarTime", kServerMs + 5400}})}})}}));
+    step("notFightBtn");
+    tap("btn_1");
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        const std::string text = shows("noWarText") ? textOf("noWarText") : "hidden";
+        if (seen.empty() || seen.back() != text) seen.push_back(text);
+        frames(1);
+    }
+    EXPECT_THAT(seen, ElementsAre("hidden", "免战剩余:00:00:04", "免战剩余:00:00:03", "免战剩余:00:00:02",
+                                  "免战剩余:00:00:01", "免战剩余:00:00:00", "hidden"));
+}
+
 TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
     player().energy2 = 1;
     player().recoverTime2 = clock().nowMs();
@@ -173,7 +206,7 @@ TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
     EXPECT_TRUE(shows("抢夺0次"));
     rob(0);
     step("useBtn");
-    EXPECT_EQ(textOf("energyText"), "11/20");
+    EXPECT_EQ(global().playerInfo.energy2, 11);
 
     const auto attempt = [](int success) {
         return Json::object({{"success", success}, {"exp", 2}, {"money", 777}, {"reward", "90033*5"}});
@@ -183,6 +216,11 @@ TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
         Json::object({{"rewards", Json::array({attempt(0), attempt(1)})},
                       {"cardTreasurePieces", Json::array({Json::object({{"id", 1}, {"tid", kThirdPiece}})})},
                       {"cardPlayer", Json::object({{"level", 61}})}}));
+    EXPECT_EQ(textOf("energyText"), "1/20") << "the list keeps what it showed when it opened";
+    EXPECT_TRUE(shows("抢夺0次"));
+    step("backBtn");
+    openAttackList();
+    EXPECT_EQ(textOf("energyText"), "11/20");
     step("抢夺5次");
     EXPECT_EQ(sent(endpoint::plunderNPC2), "count=5&id=72313");
     wait(3);
@@ -210,6 +248,26 @@ TEST_F(Grab, NoRobberiesOpenNoPopup) {
     EXPECT_TRUE(shows("抢第1次奖励"));
     EXPECT_EQ(player().stacks[kThirdPiece], 1);
 }
+
+// The parameter is the window's height in pixels.
+class GrabAtHeight : public Grab, public testing::WithParamInterface<int> {
+protected:
+    GrabAtHeight() {
+        settings().width = 640;
+        settings().height = GetParam();
+    }
+};
+
+TEST_P(GrabAtHeight, SwipesOnlyBelowTheSameBandAtEveryHeight) {
+    enter();
+    for (const auto& [from, moves] : {std::pair{305.0f, false}, {303.0f, true}}) {
+        drag({300, from}, {180, from});
+        wait(0.5);
+        EXPECT_EQ(showsCard(62320), moves) << "a touch going down at " << from;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, GrabAtHeight, testing::Values(854, 1400));
 
 class NewcomersGrab : public Grab {
 protected:

@@ -97,6 +97,8 @@ TEST_F(Rewards, LevelAndLoginGiftsKeepTheirPlaceAndCheckTheirOwnBags) {
 TEST_F(Rewards, ALoginGiftShowsWhatTheReplyGrants) {
     logIn();
     step("denglulibao");
+    EXPECT_TRUE(showsPicture("Text_Award_01"));
+    EXPECT_FALSE(shows("开服礼包")) << "the title is a picture, not a text";
     showKaifuReward(runningScene());
     EXPECT_EQ(findAll("fanhui").size(), 1);
 
@@ -139,7 +141,9 @@ TEST_F(Rewards, TheReadOnlyTablesOpenDetailsAndCloseBeside) {
     ContestRewardShow(runningScene());
     wait(0.5);
     EXPECT_GT(find("第一名").box.y, find("第二名").box.y);
-    EXPECT_TRUE(shows("20万"));
+    for (const char* count : {"100万", "500", "2000"}) EXPECT_TRUE(shows(count)) << count;
+    scrollTo("第101-200名");
+    EXPECT_GT(find("第51-100名").box.y, find("第101-200名").box.y);
     tap(Vec2{2, 2});
     EXPECT_FALSE(shows("第一名"));
 

@@ -71,12 +71,41 @@ TEST_F(Chat, ALatePollIsKeptButNeverDrawnInTheWrongPlace) {
     visit({"liaotian", "bangpaitian"});
     EXPECT_TRUE(shows("later"));
     EXPECT_TRUE(shows("9点5分"));
+}
+
+TEST_F(Chat, TheTranscriptsLastAsLongAsThePlayer) {
+    logIn();
+    transport().answerData(endpoint::receiveWorld, saying("kept"));
+    visit({"liaotian", "fanhui"});
+    const std::string firstSession = global().sessionId;
+
+    sandbox().endSessions();
+    visit({"liaotian"});
+    waitUntil([&] { return scene() == scene::kHome && !isLoading(); });
+    ASSERT_NE(global().sessionId, firstSession);
+    visit({"fanhui", "liaotian"});
+    EXPECT_TRUE(shows("kept")) << "the server renewed the session";
 
     visit({"fanhui"});
     open(scene::kTapToLogin);
     logIn();
-    visit({"liaotian", "bangpaitian"});
-    EXPECT_FALSE(shows("later")) << "a new login forgets the old one's chat";
+    visit({"liaotian"});
+    EXPECT_TRUE(shows("kept")) << "the same player logged in again";
+
+    visit({"fanhui"});
+    open(scene::kTapToLogin);
+    transport().tamper = [](const RequestUrl&, HttpResponse& response) {
+        std::optional<Json> reply = Json::parse(response.body);
+        if (reply && (*reply)["data"]["cardPlayer"].isObject()) {
+            reply->member("data").member("cardPlayer").set("playerId", 987654);
+            response.body = reply->dump();
+        }
+        return 0;
+    };
+    logIn();
+    ASSERT_EQ(global().playerInfo.playerId, 987654);
+    visit({"liaotian"});
+    EXPECT_FALSE(shows("kept")) << "another player logged in";
 }
 
 TEST(ChatTranscript, KeepsTheNewestInOrderWithTheirDuplicates) {

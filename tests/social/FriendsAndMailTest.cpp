@@ -84,13 +84,16 @@ TEST_F(Friends, PagesAppendUpToTheCountAndAFailureSkipsNone) {
 
     dropNext(endpoint::queryFriends);
     pullUp();
+    transport().answerData(endpoint::queryFriends, Json::object());
+    pullUp();
+    EXPECT_EQ(sent(endpoint::queryFriends), "page=2&key=11001") << "the page that failed is asked again";
     transport().answerData(endpoint::queryFriends, pageOfPlayers(11, 2));
     pullUp();
-    EXPECT_EQ(sent(endpoint::queryFriends), "page=2&key=11001");
+    EXPECT_EQ(sent(endpoint::queryFriends), "page=3&key=11001") << "an answered page counts, even an empty one";
     EXPECT_TRUE(shows("侠客10"));
     EXPECT_TRUE(shows("侠客11"));
     pullUp();
-    EXPECT_EQ(timesSent(endpoint::queryFriends), 3u);
+    EXPECT_EQ(timesSent(endpoint::queryFriends), 4u);
 }
 
 TEST_F(Friends, TheWheelTurnsPagesOnlyOnceTheListRestsAtItsEnd) {

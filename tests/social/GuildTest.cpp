@@ -149,14 +149,26 @@ TEST_F(Guild, ApplicationsHaveACapAndLeavingCostsADay) {
     EXPECT_TRUE(other.shows("申请成功"));
 }
 
-TEST_F(Guild, TheHallIsInertUntilLoadedAndThenFollowsTheRecords) {
+TEST_F(Guild, TheHallAnswersBeforeItsRecordsAndThenFollowsThem) {
     logIn();
-    visit({"gonghui", "backBtn"});
     transport().answerData(endpoint::getGuild, Json::object());
-    visit({"gonghui", "zongtanbtn", "keldrinmiaobtn", "guanliBtn", "chengyuanBtn"});
-    EXPECT_FALSE(shows("frame"));
+    visit({"gonghui"});
     EXPECT_FALSE(shows("四海同心会"));
+    expectToast("guanliBtn", "无权管理帮派");
+    visit({"zongtanbtn"});
+    EXPECT_EQ(textOf("bangpaijibeittf"), "0级") << "no guild is known yet";
+    dismiss(*this);
     expectToast("shangpubtn", "帮派商铺暂未开放");
+    visit({"backBtn", "gonghui", "backBtn"});
+
+    transport().answer(endpoint::getGuild, {200, " "});
+    visit({"gonghui"});
+    ASSERT_TRUE(shows("错误！！ 服务器返回空白页"));
+    visit({"quxiao"});
+    EXPECT_FALSE(shows("四海同心会")) << "the labels wait for this visit's records";
+    visit({"guanliBtn"});
+    EXPECT_TRUE(find("jiesanbtn").enabled) << "the leader's menu, from the last records known";
+    dismiss(*this);
     visit({"backBtn"});
 
     enterHallAs(2, 49);

@@ -129,6 +129,17 @@ TEST_F(Marquee, BroadcastsGoFirstAndANameIsNeverMarkup) {
     EXPECT_EQ(nextLine(), third);
 }
 
+// Type of 25 in a line scaled to a half, which the strip holds whole.
+TEST_F(Marquee, ItsTypeIsTwelveAndAHalfPointsAndFitsTheStrip) {
+    nextLine();
+    const Node& strip = screen->node("notice");
+    for (Node* run : line()->children()) {
+        const auto& label = dynamic_cast<const Label&>(*run);
+        EXPECT_EQ(label.fontSize(), 12.5f);
+        EXPECT_LE(label.fontSize(), strip.size().height - 2);
+    }
+}
+
 TEST_F(Marquee, RunsOnlyInASessionAndGoesOnAfterASwitch) {
     driver.wait(1);
     EXPECT_FALSE(line());

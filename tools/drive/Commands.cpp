@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
+#include "drive/ScriptedChannel.h"
 
 namespace vesk {
 namespace {
@@ -36,6 +37,30 @@ float readAmount(std::string_view text, std::string_view usage) {
     return numbers->front();
 }
 
+int readWhole(std::string_view text, std::string_view usage) {
+    const auto numbers = readNumbers(text, 1);
+    if (!numbers || numbers->front() != std::floor(numbers->front())) refuse(usage);
+    return static_cast<int>(numbers->front());
+}
+
+// The native side: a share's outcome, what the update check answers, the end of an update, or an SDK event.
+void playNative(Driver& driver, std::string_view rest) {
+    const auto [code, message] = splitWord(rest);
+    if (code.empty()) refuse("native CODE MESSAGE, native share RESULT, native update ANSWER or native updated");
+    driver.client();
+    ScriptedChannel& channel = driver.channel();
+    if (code == "share") {
+        channel.reportShare(readWhole(message, "native share RESULT"));
+    } else if (code == "update") {
+        channel.updateNeeded = readWhole(message, "native update ANSWER");
+    } else if (code == "updated" && message.empty()) {
+        channel.finishUpdate();
+    } else {
+        return driver.native(std::string(code), std::string(message));
+    }
+    driver.frames(1);
+}
+
 void tap(Driver& driver, std::string_view target) {
     if (target.empty()) refuse("tap NAME, tap \"TEXT\" or tap X Y");
     if (target.size() > 1 && target.starts_with('"') && target.ends_with('"')) {
@@ -63,9 +88,7 @@ Json perform(Driver& driver, std::string_view command, std::string_view rest) {
     } else if (command == "type") {
         driver.type(rest);
     } else if (command == "native") {
-        const auto [code, message] = splitWord(rest);
-        if (code.empty()) refuse("native CODE MESSAGE");
-        driver.native(std::string(code), std::string(message));
+        playNative(driver, rest);
     } else if (command == "shot") {
         if (rest.empty()) refuse("shot FILE");
         driver.shot(std::string(rest));

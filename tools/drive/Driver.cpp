@@ -58,12 +58,15 @@ Json unreported(const std::vector<Entry>& entries, std::size_t& reported, Conver
 }
 
 Json toJson(const SeenNode& seen) {
-    return Json::object({{"name", seen.node->name()},
-                         {"kind", seen.node->kind()},
-                         {"text", seen.text},
-                         {"picture", seen.picture},
-                         {"rect", Json::array({seen.box.x, seen.box.y, seen.box.width, seen.box.height})},
-                         {"enabled", seen.enabled}});
+    Json node = Json::object({{"name", seen.node->name()},
+                              {"kind", seen.node->kind()},
+                              {"text", seen.text},
+                              {"picture", seen.picture},
+                              {"rect", Json::array({seen.box.x, seen.box.y, seen.box.width, seen.box.height})},
+                              {"enabled", seen.enabled}});
+    if (const auto color = seen.color)
+        node.editMembers().push_back({"color", Json::array({color->r, color->g, color->b})});
+    return node;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "drive/Gallery.h"
 
+#include <filesystem>
+
 #include "base/Error.h"
 #include "base/Files.h"
 #include "base/Text.h"
@@ -12,23 +14,14 @@ std::string pathOf(const std::string& name, const DriveSettings& settings) {
     return fmt::format("{}/{}.png", settings.galleryFolder, name);
 }
 
-// Gives what went wrong. The picture is taken even then, since it usually tells why.
-std::vector<std::string> takePicture(const Entry& entry, DriveSettings settings) {
-    if (entry.start == Start::Home) settings.user = "veteran";
-    Driver driver({.settings = settings});
-    const auto attempt = [&driver](const auto& step) {
-        try {
-            step();
-        } catch (const std::exception& failure) {
-            driver.errors().push_back(failure.what());
-        }
-    };
-    attempt([&] {
-        if (entry.start == Start::Home) driver.logIn();
-        entry.show(driver);
-    });
-    attempt([&] { driver.shot(pathOf(entry.name, settings)); });
-    return driver.errors();
+// An entry's choices, such as a server that is not open, must not reach the next one.
+std::string freshHome(const std::string& home, const std::string& entryName) {
+    const std::filesystem::path folder = std::filesystem::path(home) / "gallery-homes" / entryName;
+    std::error_code failure;
+    std::filesystem::remove_all(folder, failure);
+    if (!failure) std::filesystem::create_directories(folder, failure);
+    if (failure) throw Error("cannot make the home folder {}: {}", folder.string(), failure.message());
+    return folder.string();
 }
 
 void drawAt(Renderer& renderer, const std::shared_ptr<Texture>& texture, Vec2 topLeft, float scale) {
@@ -64,6 +57,26 @@ void saveSheet(const std::vector<std::string>& names, const DriveSettings& setti
 
 }  // namespace
 
+std::vector<std::string> open(const Entry& entry, DriveSettings settings, const std::function<void(Driver&)>& then) {
+    if (entry.start == Start::Home) settings.user = "veteran";
+    if (!settings.home.empty()) settings.home = freshHome(settings.home, entry.name);
+    Driver driver({.settings = settings});
+    const auto attempt = [&driver](const auto& step) {
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            driver.errors().push_back(failure.what());
+        }
+    };
+    attempt([&] {
+        if (entry.start == Start::Home) driver.logIn();
+        entry.show(driver);
+    });
+    // A picture is taken even after a failure, since it usually tells why.
+    if (then) attempt([&] { then(driver); });
+    return driver.errors();
+}
+
 void tapInTurn(Driver& driver, const std::vector<std::string>& controls, double seconds) {
     for (const std::string& control : controls) {
         driver.tap(control);
@@ -79,7 +92,8 @@ bool save(const Entries& entries, const DriveSettings& settings) {
         if (std::ranges::count(names, entry.name) > 0) throw Error("two pictures are named \"{}\"", entry.name);
         names.push_back(entry.name);
 
-        const std::vector<std::string> problems = takePicture(entry, settings);
+        const std::vector<std::string> problems =
+            open(entry, settings, [&](Driver& driver) { driver.shot(pathOf(entry.name, settings)); });
         flawless = flawless && problems.empty();
         const std::string verdict = problems.empty() ? "" : " FAILED: " + join(problems, "; ");
         fmt::print("{}{}\n", pathOf(entry.name, settings), verdict);

@@ -24,6 +24,12 @@ using Entries = std::vector<Entry>;
 // Those of every feature. The build writes this function.
 Entries allEntries();
 
+// Runs the entry on a driver of its own and then `then`, if given, on the same driver; gives what went wrong. Each
+// entry starts from a clean state: with a home folder in the settings it gets a new one, DIR/gallery-homes/NAME, which
+// stays behind for a look; without one a temporary one.
+std::vector<std::string> open(const Entry& entry, DriveSettings settings,
+                              const std::function<void(Driver&)>& then = {});
+
 // Taps the controls one after another, waiting so long after each.
 void tapInTurn(Driver& driver, const std::vector<std::string>& controls, double seconds);
 

@@ -26,6 +26,7 @@ public:
     std::optional<int> shareResult;  // in place of the desktop's own outcome of `shareToWX`
 
     // These call the registered handler at the next poll, as `sendEvent` does for the SDK callback.
+    using DesktopChannel::reportShare;  // 0 means shared
     void finishUpdate();
     void checkConnection();
     void reportLogin(std::string userId, std::string userName = {}, std::string sessionId = {});

@@ -10,8 +10,14 @@ namespace vesk {
 namespace {
 
 void readContent(SeenNode& seen) {
-    if (const auto* label = dynamic_cast<Label*>(seen.node)) seen.text = label->text();
-    if (const auto* digits = dynamic_cast<DigitLabel*>(seen.node)) seen.text = digits->text();
+    if (const auto* label = dynamic_cast<Label*>(seen.node)) {
+        seen.text = label->text();
+        seen.color = label->color();
+    }
+    if (const auto* digits = dynamic_cast<DigitLabel*>(seen.node)) {
+        seen.text = digits->text();
+        seen.color = digits->color();
+    }
     if (const auto* sprite = dynamic_cast<Sprite*>(seen.node)) seen.picture = sprite->pictureName();
     if (const auto* button = dynamic_cast<Button*>(seen.node)) {
         seen.text = button->text();

@@ -1,8 +1,11 @@
 // What a player would see of a scene: the nodes that are visible and not clipped away.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "base/Color.h"
 
 #include "engine/Geometry.h"
 
@@ -18,6 +21,7 @@ struct SeenNode {
     Rect box;             // in design points
     Vec2 touchPoint;      // the centre of the part that shows
     bool enabled;
+    std::optional<Color> color = {};  // of the text of a label or digit label
 };
 
 // In drawing order.

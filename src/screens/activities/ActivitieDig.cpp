@@ -33,18 +33,20 @@ private:
         request(*this, path, query, [this](const ReplyEnvelope& reply) {
             setGlobalData(reply.data);
             showGrantedRewards(screen_, reply.data["message"]);
-            if (reply.data["endTime"].present()) showEvent(reply.data);
+            showEvent(reply.data);
         });
     }
 
+    // Every reply holds the event as the server now sees it, so what it leaves out counts as none.
     void showEvent(const Json& data) {
+        beginTime_ = data["beginTime"].integer() / 1000;
         endTime_ = data["endTime"].integer() / 1000;
         freeCount_ = data["freeCount"].smallInteger();
         digCount_ = data["digCount"].smallInteger();
 
         show("visibleNode");
         showCountdown();
-        setText("timettf1", eventDates(data));
+        setText("timettf1", getFormatDate(beginTime_) + "至" + getFormatDate(endTime_));
         setNumber("moneyTTF", global().playerInfo.gold);
         setNumber("digTTF", kMostDigs - digCount_);
         setText("freeTTF", fmt::format("免费 {}次", freeDigsLeft()));
@@ -76,7 +78,7 @@ private:
 
     Node& screen_;
     const std::int64_t allowance_ = vipAllowance("dig");
-    std::int64_t endTime_ = 0;
+    std::int64_t beginTime_ = 0, endTime_ = 0;
     int freeCount_ = 0, digCount_ = 0;
 };
 

@@ -33,6 +33,15 @@ std::string gainText(InstanceId stack, std::int64_t count) {
     }
 }
 
+// The toast of a confirmed use waits here, across visits of the bag, for the next use reply that answers.
+struct PendingGain {
+    std::string text;
+};
+
+std::string& pendingGain() {
+    return client().state<PendingGain>().text;
+}
+
 bool needsRoomInTheBags(const CardItem& item) {
     return item.getType() != ItemType::Pack || item.getId() >= kFirstGiftPack;
 }
@@ -118,11 +127,14 @@ private:
     }
 
     void use(InstanceId stack, std::int64_t count) {
+        if (std::string gain = gainText(stack, count); !gain.empty()) pendingGain() = std::move(gain);
         request(*this, endpoint::useItem, Query{{"id", stack}, {"count", count}}.withLeadingAmpersand(), kUseItem,
-                [this, gain = gainText(stack, count)](const ReplyEnvelope& reply) { used(reply.data, gain); });
+                [this](const ReplyEnvelope& reply) { used(reply.data); });
     }
 
-    void used(const Json& data, const std::string& gain) {
+    void used(const Json& data) {
+        // A reply that carries nothing granted nothing: its toast is dropped rather than kept for another item.
+        const std::string gain = std::exchange(pendingGain(), {});
         if (!data.isObject()) return;
         const std::size_t stacksBefore = global().cardItemsInfo.getAllItems().size();
         setGlobalData(data);

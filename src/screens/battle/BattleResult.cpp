@@ -54,10 +54,10 @@ double expPercent(int level, std::int64_t exp) {
     return row ? percentOf(exp, row->integer("exp0")) : 0;
 }
 
-class WinPanel : public Popup {
+class WinPanel : public ResultPanel {
 public:
     WinPanel(const PveReward& reward, const ResultLevel& level, Node& root, Callback confirmed)
-        : Popup("battle/war_Settlement_01", kMenuPriority), root_(root) {
+        : ResultPanel("battle/war_Settlement_01", kMenuPriority), root_(root) {
         setZ(kResultZ);
         layout("starLayout").play(std::to_string(starsWon(level)));
         showLevelName(*this, level);
@@ -123,9 +123,9 @@ private:
     Node& root_;  // the panel's parent
 };
 
-class LossPanel : public Popup {
+class LossPanel : public ResultPanel {
 public:
-    LossPanel(const ResultLevel& level, Callback closed) : Popup("battle/war_Settlement_02", kMenuPriority) {
+    LossPanel(const ResultLevel& level, Callback closed) : ResultPanel("battle/war_Settlement_02", kMenuPriority) {
         constexpr float kStarPitch = 130 * kArtScale;
         setZ(kResultZ);
         whatToDo(*this);
@@ -139,17 +139,26 @@ public:
     }
 };
 
+// The result panel beneath waits hidden while it is open, so that their titles never lie over each other and the
+// spoils are in place when it closes.
 class LevelUpPanel : public Popup {
 public:
-    LevelUpPanel() : Popup("battle/ui_Upgrade", kLevelUpPriority) {
+    explicit LevelUpPanel(Node& root) : Popup("battle/ui_Upgrade", kLevelUpPriority) {
         constexpr int kEnergyFromLevel = 10, kEnergyForLevel = 20;
         const int level = global().playerInfo.getLevel(), energy = global().playerInfo.energy2;
+        const int energyBefore = level >= kEnergyFromLevel ? energy - kEnergyForLevel : energy;
         setZ(kLevelUpZ);
         playSound("common_hero_lvup.mp3");
         setNumber("levelNode1", level - 1);
         setNumber("levelNode2", level);
-        setNumber("nailiNode1", level >= kEnergyFromLevel ? energy - kEnergyForLevel : energy);
+        setNumber("nailiNode1", energyBefore);
         setNumber("nailiNode2", energy);
+        if (energy == energyBefore) label("nailiNode2").setColor(label("nailiNode1").color());  // no gain to mark
+        for (Node* panel : root.children()) {
+            if (dynamic_cast<ResultPanel*>(panel) == nullptr || !panel->isVisible()) continue;
+            panel->setVisible(false);
+            hidden_.emplace_back(*panel);
+        }
         const auto isOpen = [level](const ConfigRow& place) { return place.integer("level") <= level; };
         setText("teamNode", std::to_string(std::ranges::count_if(tables()["team_config"].rows(), isOpen)));
 
@@ -161,9 +170,15 @@ public:
     void close() override {
         Node& root = *parent();
         playSound(sound::kButton);
+        for (const Handle<Node>& panel : hidden_) {
+            if (panel) panel->setVisible(true);
+        }
         Popup::close();
         shownewOpen(root);
     }
+
+private:
+    std::vector<Handle<Node>> hidden_;
 };
 
 }  // namespace
@@ -192,7 +207,7 @@ void showYaoqianshuResult(std::int64_t damage, std::int64_t money, Node& parent,
 
 void showUplevel(Node& root) {
     battle::resetTimeScale();
-    root.add<battle::LevelUpPanel>();
+    root.add<battle::LevelUpPanel>(root);
 }
 
 }  // namespace vesk

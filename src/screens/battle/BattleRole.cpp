@@ -74,6 +74,17 @@ void BattleRole::setTemplateId() {
     layout_.label("nameText").setText(isPlayer ? look_.playerName : row->text("name")).setColor(starColor(star));
 }
 
+void BattleRole::takeOver(const ReplayCard& card) {
+    card_.maxhp = card.maxhp;
+    card_.curhp = card.curhp;
+    card_.rage = card.rage;
+    curhp_ = static_cast<double>(card.curhp);
+    rage_ = card.rage;
+    lossShown_ = 0;
+    setTemplateId();
+    showRage(false);
+}
+
 void BattleRole::continueFrom(const BattleRole& other) {
     curhp_ = other.curhp_;
     lossShown_ = other.lossShown_;

@@ -60,6 +60,8 @@ public:
     void rageDown(int points) { decRage_ = points; }
     void showRage(bool withText);
 
+    // Takes the figures of the replay's card for this place and hero, and keeps its look.
+    void takeOver(const ReplayCard& card);
     // What a fresh card needs in order to stand in for this one.
     void continueFrom(const BattleRole& other);
 

@@ -14,6 +14,18 @@ constexpr Lineup kElders{10006, 10007, 10008, 10009, 10010, 10011};
 constexpr HandleKey kFirstLevel{1005};
 constexpr int kStoryZ = 1000, kStoryPriority = -99999;
 constexpr int kToldStoryZ = 1;  // over the scene, but under the loading overlay
+constexpr Tid kStandInLeader = 19202;
+
+// Without a login the prologue plays for a stand-in. A loaded player is never replaced, even when their login road
+// left the user name empty.
+void takeStandInPlayer() {
+    Global& state = global();
+    if (!state.username.empty() || !state.sessionId.empty()) return;
+    state.username = "GM";
+    state.playerInfo = PlayerInfo{};
+    state.playerInfo.name = "gm";
+    state.playerInfo.playerTid = kStandInLeader;
+}
 
 // The page ends in black and stays, so that nothing of the old scene flashes up before the next.
 Layout& tellStory(std::string_view layout, Callback told) {
@@ -36,6 +48,7 @@ public:
 private:
     void bringOnWave() override { wave() == 1 ? announce(false) : enter({.scrollSeconds = 3, .fogSeconds = 0}); }
     bool isBoss(CardSlotId id) const override { return wave() > 1 && slot::isEnemy(id); }
+    bool keepsPlaceholders() const override { return false; }
 
     void fetchReplay() override {
         BattleReplay replay = builtInReplay(prologuedatas(), fmt::format("replay{}", wave()));
@@ -76,7 +89,10 @@ void startPrologue() {
     tutorial::moveTo({1, 1});
     playMusic("music3.mp3");
     battle::tellStory("battle/Text_Anim", [] {
-        switchScene(scene::kPrologue, [](Node& parent) { parent.add<battle::PrologueBattle>(); });
+        switchScene(scene::kPrologue, [](Node& parent) {
+            battle::takeStandInPlayer();
+            parent.add<battle::PrologueBattle>();
+        });
     });
 }
 

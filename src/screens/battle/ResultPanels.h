@@ -1,18 +1,21 @@
 // What the campaign's result panels share with those of the fights between players.
 #pragma once
 
-namespace vesk {
+#include "ui/Screen.h"
 
-class View;
-
-namespace battle {
+namespace vesk::battle {
 
 inline constexpr int kResultZ = 200;
+
+// A panel that ends a fight. A level-up panel over it hides it until it closes.
+class ResultPanel : public Popup {
+public:
+    using Popup::Popup;
+};
 
 // Back to real time, with the tune of a win or a loss in place of the music.
 void endFight(bool won);
 // Binds the three advice buttons of a loss layout.
 void whatToDo(View& panel);
 
-}  // namespace battle
-}  // namespace vesk
+}  // namespace vesk::battle

@@ -157,9 +157,30 @@ void WaveBattle::talkThen(std::string_view column, Callback next) {
     talkId == 0 ? next() : showDialog(*this, talkId, bound(std::move(next)));
 }
 
+// When the replay holds exactly the cards on the field, they stay, with their entrance's look and the bosses' size.
+bool WaveBattle::keepPlaceholders(const BattleReplay& replay) {
+    const std::vector<BattleRole*>& cards = field().allCards();
+    if (!keepsPlaceholders() || cards.size() != replay.cards.size()) return false;
+    std::vector<const ReplayCard*> matches;
+    for (const BattleRole* card : cards) {
+        const auto match = std::ranges::find_if(replay.cards, [card](const ReplayCard& each) {
+            return each.id == card->id() && each.tid == card->card().tid;
+        });
+        if (match == replay.cards.end()) return false;
+        matches.push_back(&*match);
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->takeOver(*matches[i]);
+        cards[i]->setPosition(cards[i]->getZero());
+    }
+    return true;
+}
+
 void WaveBattle::fight(BattleReplay replay) {
-    field().clear();
-    for (const ReplayCard& card : replay.cards) addCard(card);
+    if (!keepPlaceholders(replay)) {
+        field().clear();
+        for (const ReplayCard& card : replay.cards) addCard(card);
+    }
     const auto ended = [this, won = replay.win] { talkThen("overTalkId", [this, won] { waveEnded(won); }); };
     add<BattlePlayer>(*this, std::move(replay), ended, parseFightingTalks(group().text("fightingTalkId")));
 }

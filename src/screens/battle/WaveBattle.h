@@ -35,6 +35,8 @@ protected:
     // It may end in `nextWave`.
     virtual void waveEnded(bool won) = 0;
     virtual bool isBoss(CardSlotId id) const { return bosses_.contains(id); }
+    // Whether a wave's placeholders may stand for the cards of its replay.
+    virtual bool keepsPlaceholders() const { return true; }
 
     void nextWave();
     void enter(Entrance entrance);
@@ -50,6 +52,7 @@ private:
     void createTroopGroup();
     void takeAlliedTroop(const ConfigRow* troop);
     BattleRole* addCard(const ReplayCard& card);
+    bool keepPlaceholders(const BattleReplay& replay);
     void rideOn(double seconds);
     void ambush(double fogSeconds);
     void showOwnCards();

@@ -43,7 +43,7 @@ LineupPages::LineupPages(const PlayerState& owner, int firstPage)
 
     const auto released = [this](const Touch& touch) { release(touch.travel().x); };
     setTouchHandler({.swallows = false,
-                     .began = [this](const Touch& touch) { return node("stage").hits(touch.position); },
+                     .began = [this](const Touch& touch) { return node("touchBand").hits(touch.position); },
                      .moved = [this](const Touch& touch) { drag(touch.travel().x); },
                      .ended = released,
                      .cancelled = released});

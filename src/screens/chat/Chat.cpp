@@ -20,17 +20,22 @@ constexpr Channel kGuild{"bangpaitian", endpoint::receiveGuildMessage, endpoint:
 
 class ChatPopup;
 
-// The server sends each message once, so they are kept while the popup is closed, but never beyond their login.
+// The server sends each message once, so they are kept while the popup is closed, through a new session and a new
+// login of the same player; another player who logs in on this client does not read them.
 struct ChatState {
-    std::string sessionId;
+    std::int64_t playerId = 0;
     std::map<const Channel*, Transcript> transcripts;
     Handle<ChatPopup> popup;
 };
 
+std::int64_t currentPlayer() {
+    return global().playerInfo.playerId;
+}
+
 ChatState& chat() {
     auto& state = client().state<ChatState>();
-    if (state.sessionId != global().sessionId) {
-        state.sessionId = global().sessionId;
+    if (state.playerId != currentPlayer()) {
+        state.playerId = currentPlayer();
         state.transcripts.clear();
     }
     return state;
@@ -72,8 +77,8 @@ private:
 
     // A poll may be answered after this popup has closed, after another has opened, or under the other tab.
     void ask(std::string_view path, const Query& query, RequestOptions options = {}) {
-        options.whenGone = [channel = channel_, sessionId = global().sessionId](const ReplyEnvelope& reply) {
-            if (sessionId == global().sessionId) received(*channel, reply.data);
+        options.whenGone = [channel = channel_, asker = currentPlayer()](const ReplyEnvelope& reply) {
+            if (asker == currentPlayer()) received(*channel, reply.data);
         };
         request(*this, path, query, channel_->key, options.whenGone, options);
     }

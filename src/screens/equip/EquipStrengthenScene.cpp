@@ -64,8 +64,8 @@ private:
         return false;
     }
 
+    // A reply during a running chain starts its own: its state is the newer, and the earlier one is never merged.
     void strengthened(const Json& data) {
-        mergePending();  // an earlier reply may still be playing
         pending_ = data;
         gains_.clear();
         for (const Json& gain : data["levels"].items()) gains_.push_back(gain.smallInteger());

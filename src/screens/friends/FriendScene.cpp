@@ -41,18 +41,17 @@ public:
     }
 
 private:
+    // The page counts as asked from the moment it is sent; a request that fails asks for it again next time.
     void askNextPage() {
+        ++page_;
         const auto append = [this, place = placeIn(list_)](const ReplyEnvelope& reply) {
-            if (reply.data["friends"].isArray()) {
-                ++pagesShown_;
-                total_ = reply.data["count"].integer();
-            }
+            if (reply.data["friends"].isArray()) total_ = reply.data["count"].integer();
             std::ranges::copy(mergeAndCopy(reply, "friends"), std::back_inserter(friends_));
             show("nothing", friends_.empty());
             redraw();
             returnTo(list_, place);
         };
-        request(*this, endpoint::queryFriends, {{"page", pagesShown_ + 1}}, kMyFriends, append);
+        request(*this, endpoint::queryFriends, {{"page", page_}}, kMyFriends, append, {.failed = [this] { --page_; }});
     }
 
     void redraw() {
@@ -97,7 +96,7 @@ private:
 
     void breakWith(std::int64_t friendId) {
         const auto startOver = [this](const ReplyEnvelope&) {
-            pagesShown_ = 0;
+            page_ = 0;
             friends_.clear();
             redraw();
             askNextPage();
@@ -110,7 +109,7 @@ private:
     Handle<Popup> popup_;
     std::vector<Friend> friends_;
     std::int64_t total_ = 0;
-    int pagesShown_ = 0;
+    int page_ = 0;  // the last one asked
 };
 
 // Recommended players, or those found by name. Each page replaces the one before.
@@ -126,19 +125,18 @@ private:
     void search() {
         searched_ = replaceAll(editBox("searchBox").text(), " ", "");
         if (searched_.empty()) return autoDialog(screen_, "请输入内容");
-        lastPage_ = 0;
+        page_ = 0;
         askNextPage();
     }
 
     void askNextPage() {
-        Query query{{"page", lastPage_ + 1}};
+        Query query{{"page", ++page_}};
         if (!searched_.empty()) query.add("name", searched_);
         request(*this, searched_.empty() ? endpoint::queryNewFriends : endpoint::queryNewFriendsByName, query,
-                kStrangers, [this](const ReplyEnvelope& reply) { showPage(reply); });
+                kStrangers, [this](const ReplyEnvelope& reply) { showPage(reply); }, {.failed = [this] { --page_; }});
     }
 
     void showPage(const ReplyEnvelope& reply) {
-        ++lastPage_;
         if (reply.data["friends"].items().empty()) {
             return autoDialog(screen_, searched_.empty() ? "没有更多推荐好友" : "没有更多搜索好友");
         }
@@ -151,7 +149,7 @@ private:
 
     Node& screen_;
     std::string searched_;
-    int lastPage_ = 0;
+    int page_ = 0;  // the last one asked
 };
 
 class GiftsTab : public View {

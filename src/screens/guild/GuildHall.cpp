@@ -14,11 +14,25 @@ GuildPopup::GuildPopup(std::string_view layout) : Popup(layout, kMenuPriority) {
     closeOnTapBeside();
 }
 
+namespace {
+
+// Whose records they are: another player who logs in on this client starts without them.
+struct KnownGuild {
+    std::int64_t playerId = 0;
+    GuildRecords records;
+};
+
+GuildRecords& knownRecords() {
+    auto& known = client().state<KnownGuild>();
+    if (known.playerId != global().playerInfo.playerId) known = {global().playerInfo.playerId, {}};
+    return known.records;
+}
+
+}  // namespace
+
 GuildHall::GuildHall() : Screen("guild/shanzhaidating") {
     const auto opens = [this](std::string_view buttonName, void (*showPopup)(GuildHall&)) {
-        onTap(buttonName, [this, showPopup] {
-            if (records_) showPopup(*this);
-        });
+        onTap(buttonName, [this, showPopup] { showPopup(*this); });
     };
     opens("zongtanbtn", showHeadquarters);
     opens("keldrinmiaobtn", showTemple);
@@ -34,10 +48,14 @@ GuildHall::GuildHall() : Screen("guild/shanzhaidating") {
     });
 }
 
+const GuildRecords& GuildHall::records() const {
+    return knownRecords();
+}
+
 bool GuildHall::takeRecords(const Json& data) {
     auto records = GuildRecords::from(data);
     if (!records) return false;
-    records_ = std::move(records);
+    knownRecords() = std::move(*records);
     return true;
 }
 

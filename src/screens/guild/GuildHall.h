@@ -19,17 +19,15 @@ class GuildHall : public Screen {
 public:
     GuildHall();
 
-    // Popups open only once the records have come.
-    const GuildRecords& records() const { return *records_; }
+    // The records last from one visit to the next, so the buttons act on the last ones known, or as for a member
+    // while none has come.
+    const GuildRecords& records() const;
     // Takes the two records from a reply. False, and nothing changes, when it lacks them.
     bool takeRecords(const Json& data);
     void updateUI();
 
     // Goes to the home screen, where the farewell is shown.
     void leaveForGood(const std::string& farewell);
-
-private:
-    std::optional<GuildRecords> records_;
 };
 
 void showHeadquarters(GuildHall& hall);

@@ -110,6 +110,17 @@ int sweepLength(const ConfigRow& stage) {
     return std::min(kMostSweptFights, attemptsLeft(stage));
 }
 
+WorldChests chestsOf(const ConfigTable& chestRows, std::int64_t worldId) {
+    WorldChests chests;
+    for (const ConfigRow& chest : chestRows.rows()) {
+        if (chest.integer("worldId") == worldId) chests.byId.push_back(&chest);
+    }
+    std::ranges::stable_sort(chests.byId, {}, [](const ConfigRow* row) { return row->integer("id"); });
+    chests.byStar = chests.byId;
+    std::ranges::stable_sort(chests.byStar, {}, [](const ConfigRow* row) { return row->integer("star"); });
+    return chests;
+}
+
 Popup& showBoxRewardPanel(Node& map, const ConfigRow& chest, ChestState state, Callback claim) {
     Popup& panel = map.add<Popup>("map/ui_p3_07", kMenuPriority);
     panel.closeOnTapBeside();

@@ -162,17 +162,14 @@ private:
     // Star chests
 
     void setUpChests() {
-        for (const ConfigRow& chest : tables()["normalWorldRewards_config"].rows()) {
-            if (chest.integer("worldId") == worldId_) chests_.push_back(&chest);
-        }
-        std::ranges::sort(chests_, {},
-                          [](const ConfigRow* row) { return std::pair(row->integer("star"), row->integer("id")); });
-        chests_.resize(std::min(chests_.size(), std::size(kChestPlaces)));
-        for (std::size_t i = 0; i < chests_.size(); ++i) {
+        const WorldChests chests = chestsOf(tables()["normalWorldRewards_config"], worldId_);
+        const std::size_t shown = std::min(chests.byId.size(), std::size(kChestPlaces));
+        chests_.assign(chests.byStar.begin(), chests.byStar.begin() + static_cast<std::ptrdiff_t>(shown));
+        for (std::size_t i = 0; i < shown; ++i) {
             const ChestPlace& place = kChestPlaces[i];
             show(place.box);
             show(place.threshold);
-            showDigitsIn(*this, place.threshold, chests_[i]->integer("star"));
+            showDigitsIn(*this, place.threshold, chests.byId[i]->integer("star"));
             layout(place.box).sprite("chest").setPicture(place.picture);
             layout(place.box).button("chestBtn").onTap([this, &chest = *chests_[i]] {
                 playSound(sound::kButton);

@@ -16,6 +16,13 @@ int sweepLength(const ConfigRow& stage);
 
 enum class ChestState { Locked = 1, Claimable, Taken };
 
+// A world's star chests, copper first: their thresholds go by the rows' ids, what they hold and whether they open
+// by the stars that the rows ask. Both orders are the same when the stars rise with the ids.
+struct WorldChests {
+    std::vector<const ConfigRow*> byId, byStar;
+};
+WorldChests chestsOf(const ConfigTable& chestRows, std::int64_t worldId);
+
 Popup& showBoxRewardPanel(Node& map, const ConfigRow& chest, ChestState state, Callback claim);
 
 // The extra drops in `bonus` of `Global`; without any it only calls `then`.

@@ -21,11 +21,31 @@ void startFight(Node& list, std::int64_t stageId, FightKind kind) {
             });
 }
 
+std::string nameOf(std::string_view table, std::int64_t id) {
+    const ConfigRow* row = tables()[table].find(id);
+    return row ? row->text("name") : "";
+}
+
+// Why the elite stage may not be opened; empty when it may.
+std::string eliteRefusal(const ConfigRow& stage) {
+    const LevelInfos& progress = global().levelInfos;
+    const std::int64_t id = stage.integer("id"), normalWorld = stage.integer("worldId");
+    const ConfigRow* world = tables()["normalWorlds_config"].find(id);
+    const std::int64_t level = world ? world->integer("level") : 0;
+    if (progress.herroPlayingWorld + 1 < id) return "需通关：" + nameOf("gameLevels_config", id - 1);
+    if (global().playerInfo.getLevel() < level) return fmt::format("需要:{}级才可开启", level);
+    if (progress.currentPlayingWorld < normalWorld) {
+        return "需要通关:" + nameOf("normalWorlds_config", normalWorld) + "才可开启";
+    }
+    return "";
+}
+
 class ElitePopup : public Popup {
 public:
     ElitePopup(const ConfigRow& stage, Node& list) : Popup("map/ui_p3_08", kMenuPriority), stage_(stage), list_(list) {
         showStageHead(*this, stage);
         setText("money", stage.text("money"));
+        setText("expPoint", stage.text("expPoint"));  // what the win pays besides; the panel counts it up too
         setText("exp", stage.text("exp"));
         showRewardGrid(node("scroll"), dropsOf(stage), {.centred = true});
         onTap("sureBtn", [this] { fight(); });
@@ -51,7 +71,9 @@ private:
 }  // namespace
 
 void showHeroWordDetail(std::int64_t stageId, Node& list) {
-    list.add<ElitePopup>(tables()["gameLevels_config"].at(stageId), list);
+    const ConfigRow& stage = tables()["gameLevels_config"].at(stageId);
+    if (const std::string refusal = eliteRefusal(stage); !refusal.empty()) return autoDialog(list, refusal);
+    list.add<ElitePopup>(stage, list);
 }
 
 void startActivityFight(std::int64_t stageId, Node& list) {

@@ -33,13 +33,14 @@ void showPoemPre(Node& parent, std::string_view poemData, Callback callBack) {
 }
 
 void showPoem(Node& parent, std::string_view poemData, Callback callBack) {
-    constexpr float kSparksWidth = 10;
+    // Sparks start this far to either side of their verse's centre: 5 art units across, 150/646 of its height up.
+    constexpr float kSparksReach = 5 * kArtScale, kSparksHeightShare = 150.f / 646;
     Layout& poem = playOverlay(parent, "panels/poem_01", std::move(callBack));
     for (int column = 1; column <= kPoemColumns; ++column) {
         const Sprite* verse = showColumn(poem, poemData, column);
         Node& sparks = poem.node(fmt::format("poem_lizi_{}", column)).setVisible(verse != nullptr);
         poem.show(fmt::format("poem_{}", column), verse != nullptr);
-        if (verse) sparks.setSize({kSparksWidth, verse->size().height});
+        if (verse) sparks.setSize({2 * kSparksReach, 2 * verse->size().height * kSparksHeightShare});
     }
 }
 

@@ -29,12 +29,9 @@ public:
             hasOpened_ = true;
             guideToTopRow();
         });
-        showTruceTime(*this);
-        showEnergy();
-        // A pill or the passing time may add to the energy while the list is open.
-        onUpdate([this](double) {
-            if (shownEnergy_ != global().playerInfo.energy2) showEnergy();
-        });
+        // The energy and the number of robberies stand as they were when the list opened, for as long as it is open;
+        // the truce left comes with the screen's next tick.
+        setText("energyText", energyText());
 
         if (std::exchange(state_.gapSceneShowAtkList, false)) {
             showOpponents();
@@ -45,18 +42,6 @@ public:
     }
 
 private:
-    void showEnergy() {
-        shownEnergy_ = global().playerInfo.energy2;
-        setText("energyText", energyText());
-        for (int index = 0; index < kGrabOpponents; ++index) {
-            if (View* row = rowAt(list_, index)) showRobberyCount(*row);
-        }
-    }
-
-    static void showRobberyCount(View& row) {
-        row.setText("itemAtkCountBtn", fmt::format("抢夺{}次", robberiesAfforded()));
-    }
-
     void askForOpponents() {
         request(*this, endpoint::plunderQueryPlayers, {{"id", piece_}}, kOpponents, [this](const ReplyEnvelope& reply) {
             setGlobalData(reply.data);
@@ -79,7 +64,8 @@ private:
         row.setText("level", fmt::format("Lv.{}", opponent.level));
         row.setText("chance", std::string(chanceWord(rates.number(opponent.isPlayer ? "playerRate" : "npcRate"))));
         showHeads(row, opponent.heroes);
-        showRobberyCount(row);
+        if (!robberies_) robberies_ = robberiesAfforded();
+        row.setText("itemAtkCountBtn", fmt::format("抢夺{}次", *robberies_));
         row.onTap("itemAtkBtn", [this, opponent] { robOnce(opponent); });
         row.onTap("itemAtkCountBtn", [this] { robSeveral(); }).setVisible(!opponent.isPlayer);
     }
@@ -93,7 +79,7 @@ private:
 
     void robOnce(const GrabOpponent& opponent) {
         if (!checkFightEnergy(screen_) || checkBagIsFull(screen_)) return;
-        if (!opponent.isPlayer || state_.truceEnd <= getServerTime()) return sendRobbery(opponent);
+        if (!opponent.isPlayer || state_.noWarLeftTime <= 0) return sendRobbery(opponent);
         showAlter(screen_, "免战期间内抢夺其他玩家将会解除免战时间，是否继续抢夺？",
                   bound([this, opponent] { sendRobbery(opponent); }));
     }
@@ -131,7 +117,7 @@ private:
     void robSeveral() {
         if (!checkFightEnergy(screen_)) return close();
         if (checkBagIsFull(screen_)) return;
-        request(*this, endpoint::plunderNPC2, {{"count", robberiesAfforded()}, {"id", piece_}},
+        request(*this, endpoint::plunderNPC2, {{"count", robberies_.value_or(0)}, {"id", piece_}},
                 [this](const ReplyEnvelope& reply) { robbedSeveral(reply.data); });
     }
 
@@ -153,7 +139,7 @@ private:
     GrabState& state_ = grabState();
     const Tid piece_ = state_.currentSelectPieceId;
     TableView& list_ = tableView("list");
-    int shownEnergy_ = 0;
+    std::optional<int> robberies_;  // counted when the first row is filled
     bool hasOpened_ = false;
 };
 

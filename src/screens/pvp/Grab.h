@@ -48,6 +48,10 @@ std::vector<GrabOpponent> drawOpponents(const Json::Array& players, int playerLe
                                         Random& random);
 std::string_view chanceWord(double rate);
 
+// Where the strip of heads scrolls to show card `card` (counted from 0) of cells `cellWidth` wide: by whole steps of
+// 119/120 of a cell, far enough for the head to be the fifth in view, or the first, and no further.
+float headStripOffset(float offset, int card, float cellWidth);
+
 // State
 
 struct GrabState {
@@ -62,7 +66,7 @@ struct GrabState {
     bool backFromBattleScene = false, gapSceneShowAtkList = false;
 
     // For one visit.
-    std::int64_t truceEnd = 0;  // on the server's clock, in seconds
+    double noWarLeftTime = 0;  // seconds of truce left, fraction and all; the screen's ticks count it down
     std::vector<int> npcTables;
 };
 
@@ -70,8 +74,8 @@ GrabState& grabState();
 
 // Popups
 
-// Counts the truce down in the label "noWarText", whose group "noWarNode" shows only while it runs.
-void showTruceTime(Layout& layout);
+// Writes the truce left into the label "noWarText", whose group "noWarNode" shows only while some is left.
+void showTruceTime(Layout& layout, double left);
 
 // `buy` gets the endpoint of the chosen way to pay.
 void showNotFightPanel(Node& screen, std::function<void(std::string_view path)> buy);

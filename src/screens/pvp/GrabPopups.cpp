@@ -2,6 +2,7 @@
 #include "data/PvpRules.h"
 #include "screens/panels/GlobalUI.h"
 #include "screens/pvp/Grab.h"
+#include "ui/Format.h"
 #include "ui/Icons.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"
@@ -29,11 +30,9 @@ void fitToRows(Node& frame, TableView& list, int rows, float rowHeight) {
 
 }  // namespace
 
-void showTruceTime(Layout& layout) {
-    const std::int64_t end = grabState().truceEnd;
-    layout.show("noWarNode", end > getServerTime());
-    showCountdown(layout.label("noWarText"),
-                  {.until = end, .prefix = "免战剩余:", .ended = [&layout] { layout.hide("noWarNode"); }});
+void showTruceTime(Layout& layout, double left) {
+    layout.show("noWarNode", left > 0);
+    if (left > 0) layout.setText("noWarText", "免战剩余:" + getTimeString(static_cast<std::int64_t>(left)));
 }
 
 void showNotFightPanel(Node& screen, std::function<void(std::string_view)> buy) {

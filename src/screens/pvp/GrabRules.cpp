@@ -91,4 +91,14 @@ std::string_view chanceWord(double rate) {
     return rate <= 40 ? "较高概率" : "高概率";
 }
 
+float headStripOffset(float offset, int card, float cellWidth) {
+    // The rule is drawn up for cells 120 wide; the strip's step falls one short of a cell.
+    const float unit = cellWidth / 120, step = 119 * unit;
+    constexpr int kHeadsInView = 5;
+    const int place = card + 1;
+    if (offset + step * place > 582 * unit) return static_cast<float>(kHeadsInView - place) * step;
+    if (offset + step * place <= 3 * unit) return -static_cast<float>(place - 1) * step;
+    return offset;
+}
+
 }  // namespace vesk::pvp

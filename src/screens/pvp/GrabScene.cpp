@@ -31,7 +31,7 @@ class GrabScene : public Screen {
 public:
     GrabScene() : Screen("pvp/ui_p4_01") {
         if (!std::exchange(state_.backFromBattleScene, false)) state_.kind = TreasureKind::Horses;
-        state_.truceEnd = 0;
+        state_.noWarLeftTime = 0;
         state_.npcTables.clear();
         onEntered([this] {
             request(*this, endpoint::getPlunderData, {}, kGrabData, [this](const ReplyEnvelope& reply) {
@@ -41,6 +41,7 @@ public:
             });
         });
         if (state_.gapSceneShowAtkList) openAttackList();
+        every(1, [this] { udpateStep(); });
     }
 
 private:
@@ -50,9 +51,18 @@ private:
         TopInit();
         takePieces(data);
         if (!data["noWar"].present()) return;
-        state_.truceEnd = data["noWar"]["noWarTime"].integer() / 1000;
-        showTruceTime(*this);
-        if (attackList_) showTruceTime(*attackList_);
+        // The text waits for the next tick; only a truce that has already ended is taken away at once.
+        state_.noWarLeftTime = data["noWar"]["noWarTime"].number() / 1000 - static_cast<double>(getServerTime());
+        if (state_.noWarLeftTime > 0) return;
+        showTruceTime(*this, 0);
+        if (attackList_) showTruceTime(*attackList_, 0);
+    }
+
+    void udpateStep() {
+        if (state_.noWarLeftTime <= 0) return;
+        state_.noWarLeftTime -= 1;
+        showTruceTime(*this, state_.noWarLeftTime);
+        if (attackList_) showTruceTime(*attackList_, state_.noWarLeftTime);
     }
 
     void takePieces(const Json& data) {
@@ -153,8 +163,10 @@ private:
 
     void listenForSwipes() {
         Node& area = node("swipeArea");
-        const auto began = [this, &area](const Touch& touch) {
-            if (touch.position.y > area.worldBox().top()) return false;
+        // The same band at every height, measured from the bottom of the screen.
+        constexpr float kSwipeBandTop = 304;
+        const auto began = [this](const Touch& touch) {
+            if (touch.position.y > kSwipeBandTop) return false;
             cards_.stopAllActions();
             return true;
         };
@@ -189,10 +201,9 @@ private:
         cell.show("chosen", index == cardIndex());
     }
 
-    // Scrolls just far enough for the head of the card on show to be in view.
     void followCardWithHeads(double seconds) {
-        const float width = heads_.contentLength() / treasures_.size(), left = cardIndex() * width;
-        const float offset = std::clamp(heads_.offset(), -left, heads_.size().width - left - width);
+        const float cell = heads_.contentLength() / static_cast<float>(treasures_.size());
+        const float offset = headStripOffset(heads_.offset(), cardIndex(), cell);
         if (seconds == 0) return heads_.setOffset(offset);
         heads_.scrollTo(offset, seconds);
     }

@@ -25,13 +25,15 @@ struct GiftKind {
     HandleKey key;
     int tutorialChapter;  // 0 for none
     std::string_view backSound = sound::kClose;
+    std::string_view titlePicture;  // in place of the title's text
 };
 
 class GiftPopup : public Popup {
 public:
     GiftPopup(const GiftKind& kind, Node* shopButton)
         : Popup("reward/ui_tc_kaifulibao", kMenuPriority), kind_(kind), shopButton_(shopButton) {
-        setText("title", std::string(kind.title));
+        setText("title", kind.titlePicture.empty() ? std::string(kind.title) : "");
+        if (!kind.titlePicture.empty()) sprite("titlePicture").setPicture(kind.titlePicture).setVisible(true);
         closeOnTapBeside();
         onTap(
             "fanhui", [this] { close(); }, kind.backSound);
@@ -177,8 +179,9 @@ private:
     }
 };
 
-constexpr GiftKind kLoginDays{"开服礼包", "rewardLogins_config", 1001, 30, endpoint::updateLoginRewardUrl, {18001},
-                              0,          sound::kButton};
+constexpr GiftKind kLoginDays{
+    "开服礼包", "rewardLogins_config", 1001,           30, endpoint::updateLoginRewardUrl, {18001},
+    0,          sound::kButton,        "Text_Award_01"};
 
 class KaifuReward : public GiftPopup {
 public:

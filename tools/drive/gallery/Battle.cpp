@@ -1,7 +1,9 @@
 #include "screens/battle/Battle.h"
 
+#include "data/Tables.h"
 #include "drive/Gallery.h"
 #include "drive/ScriptedTransport.h"
+#include "frame/Client.h"
 #include "screens/battle/BuiltInReplays.h"
 #include "ui/Screen.h"
 
@@ -60,10 +62,32 @@ Entry panel(const std::string& name, std::function<void(Node&)> open) {
             }};
 }
 
+// A stage as the launcher hands it to the panels: its row, the stars that the veteran holds, the tier fought.
+ResultLevel stageFought(std::int64_t stageId, int tier) {
+    const ConfigRow& stage = tables()["gameLevels_config"].at(stageId);
+    return {stage.text("name"), static_cast<int>(stage.integer("difficulty")),
+            global().levelInfos.getLevelStarNum(stage.integer("worldId"), stage.integer("levelId")), tier};
+}
+
+// What a level reached has just given, as the server adds it before the panel shows it.
+void reachLevel() {
+    constexpr int kEnergyForLevel = 20;
+    global().playerInfo.energy2 += kEnergyForLevel;
+}
+
 void showWin(Node& root) {
     PlayerInfo& player = global().playerInfo;
     player.tempLevel = player.getLevel();
-    showWinResult({1830, 450, 10, "90033*6,43203*1,12101*1"}, {"柳堤茶棚", 3, 2, 2}, root, {});
+    showWinResult({1830, 450, 10, "90033*6,43203*1,12101*1"}, stageFought(10301, 2), root, {});
+}
+
+// The fight took the player over a level: the level-up panel opens over the win panel as the bar runs full.
+void showWinWithLevelUp(Node& root) {
+    PlayerInfo& player = global().playerInfo;
+    player.tempLevel = player.getLevel() - 1;
+    player.tempExp = 0;
+    reachLevel();
+    showWinResult({1830, 450, 10, "90033*6,43203*1,12101*1"}, stageFought(10301, 2), root, {});
 }
 
 Entry pvp(const std::string& name, bool won, bool choosesBox) {
@@ -128,11 +152,13 @@ Entries Battle() {
         moment("total_damage", skillShow(210006, true), "war_zongshanghai", 0.4),
         moment("statuses", skillShow(210006, true), "effects/fx_mark_seal", 0.5),
         panel("won", showWin),
-        panel("lost",
+        panel("won_level_up", showWinWithLevelUp),
+        panel("lost", [](Node& root) { showFailedResult(stageFought(11204, 1), root, {}); }),
+        panel("level_up",
               [](Node& root) {
-                  showFailedResult({"柳堤茶棚", 3, 1, 2}, root, {});
+                  reachLevel();
+                  showUplevel(root);
               }),
-        panel("level_up", showUplevel),
         panel("money_tree", [](Node& root) { showYaoqianshuResult(186420, 43642, root, {}); }),
         pvp("pvp_won", true, false),
         pvp("pvp_boxes", true, true),
