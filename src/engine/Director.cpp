@@ -103,7 +103,7 @@ Damage Director::paint() {
 
 void Director::draw() {
     // A frame like the last is not shown again: the window still shows it.
-    if (const Damage drawn = paint(); drawn.everything) {
+    if (const Damage drawn = paint(); drawn.everything || std::exchange(unshown_, false)) {
         renderer_.present();
     } else if (!drawn.boxes.empty()) {
         renderer_.presentChanged(drawn.boxes);
@@ -115,7 +115,8 @@ void Director::forgetDrawnFrame() {
 }
 
 void Director::saveImage(const std::string& path, float scale) {
-    paint();
+    const Damage drawn = paint();
+    unshown_ = unshown_ || drawn.everything || !drawn.boxes.empty();
     renderer_.saveImage(path, Viewport(designSize_, renderer_.outputSize()).pixels, scale);
 }
 

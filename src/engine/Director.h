@@ -85,6 +85,7 @@ private:
     std::unique_ptr<TouchDispatcher> touches_;
     std::unique_ptr<Random> effectsRandom_;
     std::unique_ptr<FramePainter> painter_;
+    bool unshown_ = false;  // a picture was saved of a frame that the window has not shown
     std::unique_ptr<Node> scene_, nextScene_;
     std::vector<std::unique_ptr<Node>> removed_;
     Handle<EditBox> focused_;

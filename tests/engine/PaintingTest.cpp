@@ -238,6 +238,13 @@ TEST(Painting, AFrameThatChangesNothingIsNotShown) {
     float shown = 0;
     for (const Rect& box : renderer.presentedBoxes) shown += box.width * box.height;
     EXPECT_LT(shown, kWidth * kHeight / 2);
+
+    // A frame that was only saved as a picture is shown with the next, though that one changes nothing.
+    mover.setPosition(100, 300);
+    director.saveImage("picture.png", 1);
+    director.draw();
+    EXPECT_EQ(renderer.wholePresents, 2);
+    EXPECT_EQ(colorAt(mover.worldBox()), (Color{200, 0, 0, 255}));
 }
 
 }  // namespace
