@@ -24,8 +24,9 @@ constexpr std::string_view kVeteranBelongings[] = {
     "10006*1,11001*1,12001*2,13002*1,14002*1,11101*1,13101*1,14101*2,11201*2,12201*2,13201*1,15001*3,15002*2,19901*3",
     "45202*1,45302*1,44101*1,44202*1,44301*1,44401*1,43101*1,43201*1,42201*1,42401*1",
     "62020*2,62220*1,61020*1,61220*1,62130*1,62310*1,62370*3,62390*3,63000*2",
-    // Pieces: one stack of each kind that is enough to compose, and some that are not.
-    "31002*32,32102*9,33001*12,55203*11,54102*3,55101*4",
+    // Pieces: every stack a few short of a whole, so that the screens open on the heroes and the equipment.
+    "31002*27,32102*9,33001*12,30007*12,31005*21,31103*9,31108*6,32003*17",
+    "55203*8,54102*3,55101*4,54203*2,54404*4,55205*7,55102*3",
     "90001*8,90002*6,90003*5,90004*3,90005*6,90006*6,90007*10,90008*12,90009*6,90010*6,90011*3,90029*10,90030*5",
     "90031*12,90032*600,90033*8000,90034*4,90035*10,91003*1",
 };
@@ -88,6 +89,33 @@ void seedVeteranBelongings(Player& player) {
     addEquipment(player, 45402).level = 15;
 }
 
+constexpr int kRarestBotStar = 5;  // the six-star heroes are the agency's own elders
+
+// The name table holds men's given names first, then women's.
+constexpr std::size_t kMensNames = 200;
+constexpr std::int64_t kMan = 1, kWoman = 2;
+
+std::size_t givenNameRow(const Tables& tables, int number) {
+    return (static_cast<std::size_t>(number) * 13 + 5) % tables["randomNames_config"].rows().size();
+}
+
+std::int64_t sexOf(const Tables& tables, int number) {
+    return givenNameRow(tables, number) < kMensNames ? kMan : kWoman;
+}
+
+// A bot leads with a hero of its name's sex, of its star or the next. Those of one sex take these in turn, so that
+// bots near each other in a list show different faces.
+Tid leaderOf(const Tables& tables, int number, int star) {
+    const std::int64_t sex = sexOf(tables, number);
+    std::vector<Tid> heroes = heroesOfStar(tables, star);
+    if (star < kRarestBotStar) std::ranges::copy(heroesOfStar(tables, star + 1), std::back_inserter(heroes));
+    std::erase_if(heroes, [&](Tid tid) { return tables["roles_config"].at(tid).integer("gender") != sex; });
+    if (heroes.empty()) return heroesOfStar(tables, star).front();
+    std::size_t turn = 0;
+    for (int earlier = 0; earlier < number; ++earlier) turn += sexOf(tables, earlier) == sex ? 1 : 0;
+    return heroes[turn % heroes.size()];
+}
+
 void run(const std::vector<PlayerHook>& hooks, World& world, Player& player) {
     for (const PlayerHook& hook : hooks) hook(world, player);
 }
@@ -136,7 +164,7 @@ Player& createVeteran(World& world, const Veteran& veteran) {
 std::string botName(const Tables& tables, int number) {
     const std::vector<ConfigRow>& rows = tables["randomNames_config"].rows();
     const auto index = static_cast<std::size_t>(number);
-    return rows[index * 7 % rows.size()].text("firstName") + rows[(index * 13 + 5) % rows.size()].text("lastName");
+    return rows[index * 7 % rows.size()].text("firstName") + rows[givenNameRow(tables, number)].text("lastName");
 }
 
 int botLevel(int number) {
@@ -154,14 +182,16 @@ Player makeBot(const Tables& tables, int number, std::uint64_t seed) {
     bot.vip = bot.level / 12;
     bot.money = bot.level * 5000;
 
-    const int star = std::min(5, 3 + bot.level / 22);
+    const int star = std::min(kRarestBotStar, 3 + bot.level / 22);
     const int rank = bot.level / 20;
-    addLeader(bot, random.pick(tables["ChooseHero_config"].rows()).integer("tid") + star - 3);
+    const Tid leader = leaderOf(tables, number, star);
+    std::vector<Tid> heroes = heroesOfStar(tables, star);
+    std::erase(heroes, leader);
+    random.shuffle(heroes);
+    addLeader(bot, leader);
     bot.leader().rank = rank;
     bot.team.formation = kLineupOrderFormation;
 
-    std::vector<Tid> heroes = heroesOfStar(tables, star);
-    random.shuffle(heroes);
     const std::vector<Tid> weapons = equipmentOfStar(tables, star, 12);
     const std::vector<Tid> clothes = equipmentOfStar(tables, star, 14);
     for (int position = 0; position < kTeamSize; ++position) {

@@ -46,8 +46,8 @@ void exchange(Request& request, const std::string& channelName, bool sends) {
 void letBotsBreakTheIce(World& world, Json& channel) {
     constexpr std::pair<int, const char*> kLines[] = {
         {5, "青竹社招人，新人老手一概欢迎！"},
-        {40, "试炼塔二十层怎么过？求指点。"},
-        {3, "先把主力的兵器强化上去，再凑齐缘分，阵型里让皮厚的站前排。"},
+        {40, "试练塔二十层怎么过？求指点。"},
+        {3, "先把主力的兵器强化上去，再凑齐羁绊，阵型里让皮厚的站前排。"},
         {40, "多谢前辈！"},
     };
     constexpr std::int64_t kPauseMs = 3 * kSecondsPerMinute * 1000;

@@ -126,7 +126,15 @@ void tellLadder(Request& request) {
     request.set("level", stepsOpened(request.player())).set("score", starsEarned(request.player()));
 }
 
-// The table's costs and bonuses are running totals.
+// The table's costs and bonuses are running totals, so the last step opened gives the whole bonus.
+void openSteps(Player& player, const ConfigRow& last) {
+    player.slots["meridians"] = last.integer("id");
+    const auto bonus = [&last](const char* column) { return last.integer(column) / kHundredths; };
+    using namespace PropertyId;
+    player.lineupEffects = fmt::format("{}*{};{}*{};{}*{};{}*{}", kHp, bonus("hp"), kAtk, bonus("atk"), kPdef,
+                                       bonus("pdef"), kMdef, bonus("mdef"));
+}
+
 void openMeridian(Request& request) {
     Player& player = request.player();
     const ConfigTable& ladder = request.world.table("playerEnhancements_config");
@@ -135,11 +143,7 @@ void openMeridian(Request& request) {
     require(step && starsEarned(player) >= step->integer("star") && player.leader().rank >= step->integer("rank"));
     spend(player, CurrencyTid::kMoney, step->integer("money") - (opened > 0 ? ladder.at(opened).integer("money") : 0));
 
-    player.slots["meridians"] = opened + 1;
-    const auto bonus = [step](const char* column) { return step->integer(column) / kHundredths; };
-    using namespace PropertyId;
-    player.lineupEffects = fmt::format("{}*{};{}*{};{}*{};{}*{}", kHp, bonus("hp"), kAtk, bonus("atk"), kPdef,
-                                       bonus("pdef"), kMdef, bonus("mdef"));
+    openSteps(player, *step);
     const bool hasHigherForm = request.world.table("roles_config").find(player.leader().tid + 1) != nullptr;
     if (step->integer("updateTemplateId") == 1 && hasHigherForm) ++player.leader().tid;
     tellLadder(request);
@@ -156,6 +160,16 @@ void addHeroesArea(Registry& registry) {
     registry.route(endpoint::updateRank, rankUp);
     registry.route(endpoint::getTianmingData, tellLadder);
     registry.route(endpoint::updateTianmingData, openMeridian);
+    // The veteran has climbed the ladder up to the step that changes the leader's form, which is left to take.
+    registry.onVeteran([](World& world, Player& player, const Veteran&) {
+        const ConfigTable& ladder = world.table("playerEnhancements_config");
+        const ConfigRow* last = nullptr;
+        for (const ConfigRow* step = ladder.find(1); step && step->integer("updateTemplateId") == 0;
+             step = ladder.find(step->integer("id") + 1)) {
+            last = step;
+        }
+        if (last) openSteps(player, *last);
+    });
 }
 
 }  // namespace vesk::sandbox

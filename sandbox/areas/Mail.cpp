@@ -36,7 +36,7 @@ void seedVeteran(World& world, Player& player, const Veteran&) {
         {1, 210, 0, "18|98000*20000"},
         {1, 10, botId(21), ""},
         {0, 120, botId(13), "今晚有一趟镖要过黑风岭，可愿同行？"},
-        {0, 110, botId(28), "久仰大名，交个朋友吧"},
+        {0, 110, botId(28), "久仰大名，交个朋友吧。"},
     };
     for (const Seed& seed : kSeeds) {
         sendMail(world, player, seed.type, seed.senderId, seed.message);

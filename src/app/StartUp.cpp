@@ -102,6 +102,7 @@ void connectDetailPopups(Hooks& hooks) {
 
 void initGlobalData(Client& client) {
     client.director.onTimelineSound = playSound;
+    noticeManager();  // reads the local tips, and logs them, at start-up rather than at the first broadcast
     client.global.onError = [](const std::string& text) { autoDialog(text, kReturnToLoginSeconds); };
     client.global.onPlayerMerged = [&client] {
         const PlayerInfo& player = client.global.playerInfo;

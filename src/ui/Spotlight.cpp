@@ -1,6 +1,9 @@
 // The tutorial's overlays: the spotlight with its arrow, and the guide who speaks beside it.
 #include <algorithm>
+#include <span>
 
+#include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Layout.h"
 #include "frame/Client.h"
 #include "frame/HttpUtil.h"
@@ -12,9 +15,11 @@ namespace {
 constexpr int kOverlayPriority = -1000, kRaisedPriority = -1001, kWatchPriority = -1002;
 constexpr int kSpotlightZ = 100000, kGuideOnlyZ = 10000, kGuideZ = 99, kArrowZ = 101;
 constexpr Color kDim{0, 0, 0, 100};
-constexpr double kBuildDelay = 0.01;    // lets the target take its final place
-constexpr double kPatienceSeconds = 3;  // for a used target to lead on, not counting the wait for a reply
-constexpr float kArrowGap = 10, kArrowReach = 50, kFrameMargin = 8;
+constexpr double kBuildDelay = 0.01;                // lets the target take its final place
+constexpr double kPatienceSeconds = 3;              // for a used target to lead on, not counting the wait for a reply
+constexpr float kArrowGap = 10, kFrameMargin = 4;   // the frame stays off the name beneath a control
+constexpr float kArrowBobOut = 6, kArrowBobIn = 4;  // how far the bobbing arrow moves from its place, each way
+constexpr double kSettleTimes[] = {0.25, 0.5, 1};   // when the guide looks again at a screen that was still arriving
 constexpr float kGuideY = 140, kGuideOnlyY = 90, kGuideHeight = 120;
 
 struct Overlay {
@@ -36,24 +41,140 @@ const ConfigRow* currentGuideRow() {
     return nullptr;
 }
 
-// Null when the step has no words.
-Node* showHelpNpc(Node& parent, const ConfigRow* row, std::string_view bubbleSide) {
+Rect grown(const Rect& box, float margin) {
+    return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+}
+
+Rect moved(Rect box, Vec2 by) {
+    box.x += by.x;
+    box.y += by.y;
+    return box;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    constexpr float kTouching = 1;  // boxes that only meet at an edge leave both in view
+    const Rect common = a.intersection(b);
+    return common.width > kTouching && common.height > kTouching;
+}
+
+// The guide with the words of a step: her figure and her bubble, where they stand once she has landed.
+struct Guide {
+    Handle<Node> layout;
+    std::array<Rect, 2> parts;  // in the layout's space
+};
+
+// Empty when the step has no words.
+std::optional<Guide> showHelpNpc(Node& parent, const ConfigRow* row, std::string_view bubbleSide) {
     constexpr float kBubblePadding = 28;
-    if (!row || row->isNull("content")) return nullptr;
+    if (!row || row->isNull("content")) return std::nullopt;
     auto& guide = parent.add<Layout>("tutorial/ui_Novices");
     const Label& words = guide.label("words").setText(row->text("content"));
     Node& bubble = guide.node("bubble");
     bubble.setSize({bubble.size().width, words.size().height + kBubblePadding});
     guide.play(bubbleSide);
-    return &guide.setZ(kGuideZ);
+    guide.setZ(kGuideZ);
+
+    // Only the figure's slide and the bubble's swell are under way: the rest is where it will stay.
+    const Node &stand = guide.node("stand"), &figure = guide.node("figure"), &speech = guide.node("speech");
+    const Rect body = moved(figure.boxInParent(), stand.position() - Vec2{figure.position().x, 0});
+    return Guide{guide, {body, moved(bubble.boxInParent(), speech.position())}};
 }
 
-// The guide's usual height, unless she would cover the hole or its arrow there.
-float guideHeightBeside(const Rect& hole) {
-    const float below = hole.y - kArrowReach - kGuideHeight, above = hole.top() + kArrowReach;
-    if (kGuideY <= below || kGuideY >= above) return kGuideY;
-    const float highest = windowSize().height - kGuideHeight;
-    return below > highest - above ? std::max(below, 0.f) : std::min(above, highest);
+// What a spotlit step must leave in view, and what it had better leave.
+struct Surroundings {
+    struct Other {
+        Rect box;
+        float weight;
+        bool byArea;  // counts the share of it covered, not whether it is
+    };
+    std::vector<Rect> musts;    // the hole, the texts on the target, and the texts of the controls beside it
+    std::vector<Other> others;  // every other text, and the controls, whose words may be drawn
+};
+
+struct Seen {
+    struct Text {
+        Rect box;
+        bool scrolls;  // inside a list, where the player can bring it back into view
+    };
+    std::vector<Text> texts;
+    std::vector<Rect> controls;
+};
+
+// A dim over the whole window: what lies under it is not what a step is about.
+bool isDim(const Node& node, const Rect& box) {
+    const Rect window = windowBox();
+    return dynamic_cast<const ColorLayer*>(&node) && node.color().a > 0 && box.intersection(window) == window;
+}
+
+void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen) {
+    if (!node.isVisible() || &node == &skipped) return;
+    const Rect box = node.worldBox();
+    if (isDim(node, box)) seen = {};
+    const Rect showing = box.intersection(clip);
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const auto* button = dynamic_cast<const Button*>(&node);
+    if (!showing.empty()) {
+        if ((label && !label->text().empty()) || (button && !button->text().empty())) {
+            seen.texts.push_back({showing, clip != windowBox()});
+        }
+        if (button || node.hasTouchHandler()) seen.controls.push_back(showing);
+    }
+    if (node.clips() && showing.empty()) return;
+    for (const Node* child : node.children()) lookAt(*child, node.clips() ? showing : clip, skipped, seen);
+}
+
+Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
+    constexpr float kBeside = 40;  // as far as the arrow reaches
+    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2;
+    const Node* scene = &spotlight;
+    while (scene->parent()) scene = scene->parent();
+    Seen seen;
+    lookAt(*scene, windowBox(), spotlight, seen);
+
+    Surroundings around;
+    around.musts.push_back(grown(hole, kFrameMargin));
+    const Rect reach = grown(hole, kBeside), window = windowBox();
+    std::vector<Rect> neighbours{hole};
+    for (const Rect& control : seen.controls) {
+        // A control that holds the target, or a quarter of the window, is a backdrop that takes stray touches.
+        const bool isBackdrop =
+            control.contains(hole.centre()) || control.width * control.height > window.width * window.height / 4;
+        if (isBackdrop) continue;
+        const bool isBeside = overlaps(control, reach);
+        if (isBeside) neighbours.push_back(control);
+        around.others.push_back({control, isBeside ? kControlBeside : kControl, true});
+    }
+    for (const auto& [text, scrolls] : seen.texts) {
+        const bool isNeighbours = std::ranges::any_of(neighbours, [&](const Rect& box) { return overlaps(box, text); });
+        if (isNeighbours) {
+            around.musts.push_back(text);
+        } else {
+            around.others.push_back({text, scrolls ? kTextInList : kText, false});
+        }
+    }
+    return around;
+}
+
+// What it costs to cover these boxes: whatever must stay in view counts far more than anything else.
+float costOfCovering(std::span<const Rect> covers, const Surroundings& around) {
+    constexpr float kMust = 100;
+    float cost = 0;
+    const auto covered = [&](const Rect& box) {
+        return std::ranges::any_of(covers, [&](const Rect& cover) { return overlaps(cover, box); });
+    };
+    const auto shareCovered = [&](const Rect& box) {
+        float area = 0;
+        for (const Rect& cover : covers) {
+            const Rect common = cover.intersection(box);
+            area += common.width * common.height;
+        }
+        return std::min(area / std::max(box.width * box.height, 1.f), 1.f);
+    };
+    for (const Rect& box : around.musts) cost += covered(box) ? kMust : 0;
+    for (const auto& [box, weight, byArea] : around.others) {
+        cost += weight * (byArea ? shareCovered(box) : covered(box) ? 1 : 0);
+    }
+    return cost;
 }
 
 struct ArrowPlace {
@@ -66,13 +187,57 @@ struct ArrowPlace {
     }
 };
 
-// `direction` is 1 above, 2 right, 3 below, else left. Where the window has no room, the arrow takes the opposite side.
-void pointAt(Node& arrow, const Rect& hole, std::int64_t direction) {
-    constexpr ArrowPlace kPlaces[] = {{{0, 1}, 0}, {{1, 0}, 90}, {{0, -1}, 180}, {{-1, 0}, 270}};
-    const auto side = direction >= 1 && direction <= 3 ? direction - 1 : 3;
-    const bool fits = windowBox().contains(kPlaces[side].beyond(hole, kArrowReach));
-    const ArrowPlace& place = kPlaces[fits ? side : (side + 2) % std::ssize(kPlaces)];
-    arrow.setPosition(place.beyond(hole, kArrowGap)).setRotation(place.rotation);
+constexpr ArrowPlace kArrowPlaces[] = {{{0, 1}, 0}, {{1, 0}, 90}, {{0, -1}, 180}, {{-1, 0}, 270}};
+
+// The arrow's box on a side, as far as it bobs, from its box when it points down with its tip at the origin.
+Rect arrowBox(const Rect& pointingDown, const Rect& hole, const ArrowPlace& place) {
+    const Vec2 tip = place.beyond(hole, kArrowGap);
+    const Rect b{pointingDown.x, pointingDown.y - kArrowBobIn, pointingDown.width,
+                 pointingDown.height + kArrowBobIn + kArrowBobOut};
+    const Rect rotated = place.outwards.y > 0   ? b
+                         : place.outwards.y < 0 ? Rect{-b.right(), -b.top(), b.width, b.height}
+                         : place.outwards.x > 0 ? Rect{b.y, -b.right(), b.height, b.width}
+                                                : Rect{-b.top(), b.x, b.height, b.width};
+    return moved(rotated, tip);
+}
+
+// `direction` is 1 above, 2 right, 3 below, else left. The arrow keeps that side unless it would cover what must stay
+// in view or leave the window there; then it takes the side that covers least, the other sides across before the
+// opposite one.
+const ArrowPlace& sideFor(std::int64_t direction, const Rect& pointingDown, const Rect& hole,
+                          const Surroundings& around) {
+    constexpr float kOtherSide = 0.5f, kOppositeSide = 0.8f, kOutOfView = 1000;
+    const auto first = direction >= 1 && direction <= 3 ? direction - 1 : 3;
+    const ArrowPlace* best = nullptr;
+    float lowest = 0;
+    for (const int turn : {0, 1, 3, 2}) {
+        const ArrowPlace& place = kArrowPlaces[(first + turn) % std::ssize(kArrowPlaces)];
+        const Rect box = arrowBox(pointingDown, hole, place);
+        const Rect window = windowBox();
+        const bool inView = window.contains({box.x, box.y}) && window.contains({box.right(), box.top()});
+        const float cost = costOfCovering(std::span(&box, 1), around) + (inView ? 0 : kOutOfView) +
+                           (turn == 0   ? 0
+                            : turn == 2 ? kOppositeSide
+                                        : kOtherSide);
+        if (!best || cost < lowest) best = &place, lowest = cost;
+    }
+    return *best;
+}
+
+// The guide's height: clear of the arrow and of what must stay in view, over as few other texts as can be, and near
+// her usual height.
+float guideHeightBeside(const Guide& guide, const Rect& arrow, const Surroundings& around) {
+    constexpr float kStep = 2, kCostOfAPoint = 0.01f;
+    Surroundings withArrow = around;
+    if (!arrow.empty()) withArrow.musts.push_back(arrow);
+    const float highest = std::max(windowSize().height - kGuideHeight, 0.f);
+    float best = std::min(kGuideY, highest), lowest = -1;
+    for (float y = 0; y <= highest; y += kStep) {
+        const std::array<Rect, 2> covers{moved(guide.parts[0], {0, y}), moved(guide.parts[1], {0, y})};
+        const float cost = costOfCovering(covers, withArrow) + std::abs(y - kGuideY) * kCostOfAPoint;
+        if (lowest < 0 || cost < lowest) best = y, lowest = cost;
+    }
+    return best;
 }
 
 bool isEnabled(const Node& node) {
@@ -119,7 +284,11 @@ private:
         for (auto& band : bands_) band = picture_->add<ColorLayer>(kDim);
         frame_ = picture_->add<Sprite>("theme/highlight").setName("spotlightHole");
         if (row_ && !row_->isNull("arrowDirection")) {
-            arrow_ = picture_->add<Layout>("tutorial/ui_Bootstrap").setZ(kArrowZ);
+            auto& arrow = picture_->add<Layout>("tutorial/ui_Bootstrap");
+            arrow.setZ(kArrowZ);
+            const Node& pointer = arrow.node("pointer");
+            arrowArt_ = moved(pointer.boxInParent(), {0, -pointer.position().y});  // where it bobs about
+            arrow_ = arrow;
         }
         guide_ = showHelpNpc(*picture_, row_, hole_.centre().x < windowSize().width / 2 ? "left" : "right");
         add().setTouchHandler({.priority = kWatchPriority, .swallows = false, .ended = [this](const Touch& touch) {
@@ -127,6 +296,7 @@ private:
                                }});
         follow(0);
         onUpdate([this](double seconds) { follow(seconds); });
+        for (const double time : kSettleTimes) after(time, [this] { placedFor_.reset(); });
     }
 
     void lowerControl() {
@@ -155,8 +325,17 @@ private:
             bands_[i]->setPosition(box.x, box.y).setSize({std::max(box.width, 0.f), std::max(box.height, 0.f)});
         }
         frame_->setPosition(hole_.centre()).setSize({hole_.width + 2 * kFrameMargin, hole_.height + 2 * kFrameMargin});
-        if (arrow_) pointAt(*arrow_, hole_, row_->integer("arrowDirection"));
-        if (guide_) guide_->setPosition(0, guideHeightBeside(hole_));
+        if (placedFor_ == hole_) return;
+        // Only when the hole moves: the guide and the arrow stay put while the screen around them changes.
+        placedFor_ = hole_;
+        const Surroundings around = surroundingsOf(hole_, *this);
+        Rect arrowBoxNow;
+        if (arrow_) {
+            const ArrowPlace& place = sideFor(row_->integer("arrowDirection"), arrowArt_, hole_, around);
+            arrow_->setPosition(place.beyond(hole_, kArrowGap)).setRotation(place.rotation);
+            arrowBoxNow = arrowBox(arrowArt_, hole_, place);
+        }
+        if (guide_) guide_->layout->setPosition(0, guideHeightBeside(*guide_, arrowBoxNow, around));
     }
 
     bool canBeUsed() const {
@@ -182,7 +361,10 @@ private:
     Rect hole_;
     Callback touched_;
     std::optional<int> priorityBefore_;
-    Handle<Node> picture_, frame_, arrow_, guide_;
+    Handle<Node> picture_, frame_, arrow_;
+    std::optional<Guide> guide_;
+    Rect arrowArt_;  // the arrow's box when it points down with its tip at the origin
+    std::optional<Rect> placedFor_;
     std::array<Handle<Node>, 4> bands_;
     bool used_ = false;
     double waited_ = 0;
@@ -211,7 +393,7 @@ void highLightArea(Node& parent, Rect hole, Callback touched) {
 void showHelpNpcOnly(Node& parent, Callback touched) {
     clearHelpResource();
     Node& layer = parent.add<ColorLayer>(kDim).setZ(kGuideOnlyZ);
-    if (Node* guide = showHelpNpc(layer, currentGuideRow(), "left")) guide->setPosition(0, kGuideOnlyY);
+    if (const auto guide = showHelpNpc(layer, currentGuideRow(), "left")) guide->layout->setPosition(0, kGuideOnlyY);
     layer.setTouchHandler({.priority = kOverlayPriority, .began = [touched = std::move(touched)](const Touch&) {
                                clearHelpResource();
                                if (touched) touched();

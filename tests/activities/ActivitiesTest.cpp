@@ -40,6 +40,23 @@ TEST_F(Activities, TheStripSkipsUnknownEventsAndGatesTheMysteryShop) {
     EXPECT_TRUE(shows("dig5"));
 }
 
+TEST_F(Activities, TheArrowsPageTheStripAndShowOnlyWhereMoreIconsWait) {
+    transport().answerData(endpoint::queryActivities,
+                           *Json::parse(R"({"list":[{"id":"201"},{"id":"202"},{"id":"203"}]})"));
+    openPage(102);
+    EXPECT_FALSE(shows("prevBtn"));
+    EXPECT_FALSE(shows("activity203"));
+
+    press("nextBtn");
+    EXPECT_TRUE(shows("activity203"));
+    EXPECT_FALSE(shows("nextBtn"));
+    EXPECT_TRUE(shows("goumai")) << "paging chooses nothing";
+
+    press("prevBtn");
+    EXPECT_FALSE(shows("prevBtn"));
+    EXPECT_TRUE(shows("nextBtn"));
+}
+
 TEST_F(Activities, TheFirstRechargeAndTheGrowPlanPayOnce) {
     player().variableEver.clear();
     player().variableGrowPlan.clear();
@@ -101,6 +118,8 @@ TEST_F(Activities, TheMysteryShopSellsOnceRefreshesAndRestocksAtTheEvenHour) {
     player().shopPoint = 99999;
     clock().advanceSeconds(2 * kSecondsPerHour - 20);
     openPage(104);
+    EXPECT_TRUE(showsPicture("97000")) << "积分 looks as the pawn pays it out";
+    EXPECT_FALSE(showsPicture("theme/mark_soul"));
     press("buyBtn");
     EXPECT_TRUE(shows("兑换次数:0次"));
     const int tokens = std::stoi(textOf("shuaxinCount"));

@@ -40,8 +40,8 @@ TEST_F(Bag, EachKindOfItemIsUsedItsOwnWay) {
     EXPECT_EQ(textOf("bagCount"), "5/30");
     startUsing("桂花糕");
     EXPECT_TRUE(shows("这是个好感礼物"));
-    startUsing("银宝箱");
-    EXPECT_TRUE(shows("需要1个银钥匙"));
+    startUsing("白银宝箱");
+    EXPECT_TRUE(shows("需要1个白银钥匙"));
 
     startUsing("体力丹");
     for (int i = 0; i < 6; ++i) tap("add10");
@@ -50,7 +50,7 @@ TEST_F(Bag, EachKindOfItemIsUsedItsOwnWay) {
     EXPECT_TRUE(shows("成功增加1250点体力"));
     EXPECT_TRUE(shows("数量:70"));
 
-    startUsing("金宝箱");
+    startUsing("黄金宝箱");
     tap("add10");
     EXPECT_EQ(textOf("buycount"), "5");
     EXPECT_EQ(textOf("havacount"), "20");

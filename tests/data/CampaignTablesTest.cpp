@@ -195,6 +195,31 @@ TEST(CampaignTables, WavesLeadDownToHeroes) {
     EXPECT_THAT(parseIdList(shipped("gameLevels_config").at(10000).text("troop")), ElementsAre(1000, 1001));
 }
 
+// A stage's face is one of the foes that it fields, and no face comes back within a map's worth of stages.
+TEST(CampaignTables, StagesShowFacesOfTheirOwnFoesThatNeighboursDoNotShare) {
+    constexpr std::size_t kNeighbours = 10;
+    const auto& groups = shipped("gameTroopGroups_config");
+    std::vector<std::string> faces;
+    for (std::int64_t worldId = 1; worldId <= kWorldCount; ++worldId) {
+        for (const ConfigRow* stage : stagesOf(worldId)) {
+            SCOPED_TRACE(stage->text("name"));
+            std::set<std::string> foes;
+            for (const auto wave : parseIdList(stage->text("troop"))) {
+                const auto& troop = shipped("gameTroops_config").at(groups.at(wave).integer("enemy"));
+                for (const auto unit : parseIdList(troop.text("units"))) {
+                    if (unit != 0)
+                        foes.insert(fmt::format("hero_{}_head.png", shipped("gameUnits_config").at(unit).text("tid")));
+                }
+            }
+            const std::string& face = stage->text("iconBgImage");
+            EXPECT_THAT(foes, Contains(face));
+            const auto near = faces.end() - static_cast<std::ptrdiff_t>(std::min(faces.size(), kNeighbours - 1));
+            EXPECT_EQ(std::find(near, faces.end(), face), faces.end()) << face;
+            faces.push_back(face);
+        }
+    }
+}
+
 TEST(CampaignTables, EveryTalkIsPlayedSomewhereAndEveryPlayedTalkIsWritten) {
     std::set<std::int64_t> played = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // by the prologue's replays
     for (const char* table : {"gameLevels_config", "gameTroopGroups_config"}) {

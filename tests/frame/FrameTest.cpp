@@ -347,6 +347,13 @@ TEST(DesignOrigin, CentresTheDesignAlongTheLongerSide) {
 }
 
 TEST_F(Frame, LogsTheStartTheLocalTipsAndWhatItMeetsOnTheWay) {
+    client();  // started, and nobody logged in yet
+    const std::string firstTip = tables()["notice_config"].at(1).text("msg");
+    for (const std::string& line : std::vector<std::string>{"当前设备为:1", "frame 640x960, scales 2 2, window 320x480",
+                                                            "designOrigin 0 0", "本地的 公告：" + firstTip + ";"}) {
+        EXPECT_THAT(logged(), HasSubstr(line)) << "at start-up";
+    }
+
     logIn();
     switchScene(scene::kSettings);
     tap(windowSize().centre());  // the old scene's cover takes it
@@ -359,11 +366,8 @@ TEST_F(Frame, LogsTheStartTheLocalTipsAndWhatItMeetsOnTheWay) {
     wait(1.1);
     EXPECT_EQ(player.energy2, 20);
 
-    const std::string firstTip = tables()["notice_config"].at(1).text("msg");
-    for (const std::string& line :
-         std::vector<std::string>{"当前设备为:1", "frame 640x960, scales 2 2, window 320x480", "designOrigin 0 0",
-                                  "本地的 公告：" + firstTip + ";", "历史链接删除", "切换场景遮罩:SettingScene",
-                                  "当前id阶段没有找到，请检查 5", "耐力恢复超过上限。。3"}) {
+    for (const std::string& line : std::vector<std::string>{"历史链接删除", "切换场景遮罩:SettingScene",
+                                                            "当前id阶段没有找到，请检查 5", "耐力恢复超过上限。。3"}) {
         EXPECT_THAT(logged(), HasSubstr(line));
     }
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Files.h"
 #include "base/TemporaryFolder.h"
 #include "drive/Gallery.h"
@@ -26,8 +28,17 @@ void collectButtons(Node& node, std::vector<const Button*>& buttons) {
     for (Node* child : node.children()) collectButtons(*child, buttons);
 }
 
-// The shared pressed look shrinks a button to 0.9; a few transparent areas and switches keep their size.
+// The shared pressed look shrinks a button to 0.9. Only these keep their size: the sound switches, the countdown
+// plaque, and the contest's rivals, whose one picture stands for all their states.
 TEST_F(WholeGame, EveryButtonOfALayoutHasTheSharedPressedLookOrNone) {
+    const std::set<std::string> keepTheirSize{"beijingyinyueOpen",
+                                              "beijingyinyueClose",
+                                              "yinxiaoOpen",
+                                              "yinxiaoClose",
+                                              "cooldownBtn",
+                                              "icon1",
+                                              "icon2",
+                                              "icon3"};
     client();
     const std::string folder = assetFolder() + "/layouts/";
     for (const std::string& file : listFiles(folder)) {
@@ -38,7 +49,8 @@ TEST_F(WholeGame, EveryButtonOfALayoutHasTheSharedPressedLookOrNone) {
             std::vector<const Button*> buttons;
             collectButtons(loaded, buttons);
             for (const Button* button : buttons) {
-                EXPECT_THAT(button->pressedScale(), testing::AnyOf(0.9f, 1.f)) << file << " " << button->name();
+                const float scale = keepTheirSize.contains(button->name()) ? 1.f : 0.9f;
+                EXPECT_EQ(button->pressedScale(), scale) << file << " " << button->name();
             }
         });
     }

@@ -320,6 +320,8 @@ Json ladder(int level, int score) {
 
 TEST_F(Heroes, MeridiansOpenOneByOneUntilTheSilverIsNoMoreThanTheNeed) {
     player().money = 6000;
+    player().slots.erase("meridians");  // from the foot of the ladder
+    player().lineupEffects.clear();
     logIn();
     transport().answerEnvelope(endpoint::getTianmingData, Json::object());
     open(scene::kMeridian);

@@ -334,5 +334,30 @@ TEST_F(Home, StargazingShowsWhichSignsMatch) {
     EXPECT_THAT(findAll("sign"), SizeIs(9));
 }
 
+// No stack of the veteran's pieces is whole, so both screens open on their lists, and growing leads back there.
+TEST_F(Home, TheVeteranFindsHeroesAndEquipmentOnTheirListsAfterGrowingToo) {
+    const struct {
+        const char* door;
+        const char* listTab;
+        const char* grow;
+        std::string_view growthScene;
+    } cases[] = {{"yingxiong", "biaoshi", "shengji", scene::kHeroLevelUp},
+                 {"yingxiong", "biaoshi", "jinjie", scene::kHeroRankUp},
+                 {"zhuangbei", "zhuangbei", "qianghua", scene::kEquipStrengthen}};
+    logIn();
+    for (const auto& each : cases) {
+        open(scene::kHome);
+        tap(each.door);
+        wait(0.6);
+        EXPECT_FALSE(find(each.listTab).enabled) << each.door;
+        tap(findAll(each.grow).back().touchPoint);
+        wait(0.6);
+        ASSERT_EQ(scene(), each.growthScene) << each.grow;
+        tap("backBtn");
+        wait(0.6);
+        EXPECT_FALSE(find(each.listTab).enabled) << each.grow;
+    }
+}
+
 }  // namespace
 }  // namespace vesk

@@ -112,8 +112,7 @@ TEST_F(Tutorial, TheHomeScreenOpensItsChapters) {
         EXPECT_EQ(tutorial::current(), (Step{c.step.chapter, c.stepAfter}));
         EXPECT_TRUE(find("bubble").box.intersection(find(c.button).box).empty());
     }
-    EXPECT_THAT(textOf("words"), testing::HasSubstr("去「商城」看看"))
-        << "the words are of the step before the advance";
+    EXPECT_THAT(textOf("words"), testing::HasSubstr("去“商城”看看")) << "the words are of the step before the advance";
 }
 
 TEST_F(Tutorial, AWonFightStartsTheChapterThatIsDue) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "data/Tables.h"
+#include "engine/Button.h"
 #include "support/Scenario.h"
 #include "ui/Tutorial.h"
 
@@ -27,6 +28,7 @@ protected:
         if (prompt == std::end(kPrompts)) return false;
         if (shows(kGuide)) heard_.insert(textOf("words"));
         if (std::exchange(noticed_, *prompt) == *prompt) {
+            if (noticed_ == "spotlightHole" && checksSight_) expectTheStepInView();
             tap(std::exchange(noticed_, {}));
         }
         return true;
@@ -80,14 +82,79 @@ protected:
         });
     }
 
+    // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, or a text of a control
+    // beside it, as far as the arrow reaches.
+    void expectTheStepInView() {
+        constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
+        const auto within = [](const Node* node, std::string_view ancestor) {
+            for (; node; node = node->parent()) {
+                if (node->name() == ancestor) return true;
+            }
+            return false;
+        };
+        const auto grown = [](const Rect& box, float by) {
+            return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+        };
+        const auto overlap = [](const Rect& a, const Rect& b) {
+            const Rect common = a.intersection(b);
+            return common.width > kTouching && common.height > kTouching;
+        };
+
+        const std::vector<SeenNode> seen = nodes();
+        const Rect hole = grown(find("spotlightHole").box, -kFrameMargin);
+        const Rect window{0, 0, windowSize().width, windowSize().height};
+        std::vector<const SeenNode*> covers, texts, beside;
+        for (const SeenNode& node : seen) {
+            const bool isDim = node.node->kind() == "layer" && node.node->color().a > 0 &&
+                               node.box.intersection(window) == window && !within(node.node, "spotlight");
+            if (isDim) texts.clear(), beside.clear();  // what lies under a popup's backdrop is not the step's
+            const bool isGuide =
+                within(node.node, kGuide) && (node.node->name() == "figure" || node.node->name() == "bubble");
+            if (isGuide || (within(node.node, "tutorial/ui_Bootstrap") && node.node->name() == "pointer")) {
+                covers.push_back(&node);
+            } else if (within(node.node, "spotlight")) {
+                continue;
+            } else if (!node.text.empty()) {
+                texts.push_back(&node);
+            }
+            const bool isControl = dynamic_cast<const Button*>(node.node) || node.node->hasTouchHandler();
+            const bool isBackdrop =
+                node.box.contains(hole.centre()) || node.box.width * node.box.height > window.width * window.height / 4;
+            if (isControl && !isBackdrop && overlap(node.box, grown(hole, kBeside))) {
+                beside.push_back(&node);
+            }
+        }
+        const auto [chapter, step] = tutorial::current();
+        for (const SeenNode* cover : covers) {
+            const Rect inView = cover->box.intersection(window);
+            EXPECT_TRUE(cover->node->name() != "pointer" || (inView.width >= cover->box.width - kTouching &&
+                                                             inView.height >= cover->box.height - kTouching))
+                << "the arrow leaves the window at " << chapter << "/" << step << " on " << scene();
+            EXPECT_FALSE(overlap(cover->box, hole)) << cover->node->name() << " covers the spotlit control at "
+                                                    << chapter << "/" << step << " on " << scene();
+            for (const SeenNode* text : texts) {
+                const bool matters =
+                    overlap(text->box, hole) || std::ranges::any_of(beside, [&](const SeenNode* control) {
+                        return overlap(text->box, control->box);
+                    });
+                EXPECT_FALSE(matters && overlap(cover->box, text->box))
+                    << cover->node->name() << " covers \"" << text->text << "\" at " << chapter << "/" << step << " on "
+                    << scene() << ", height " << windowSize().height;
+            }
+        }
+    }
+
     std::set<std::string> heard_;
     std::string_view noticed_;
+    bool checksSight_ = false;
 };
 
-// The parameter is the window's height in pixels: what the guide points at must be in view on any screen.
+// The parameter is the window's height in pixels: what the guide points at, and what is written on it and beside it,
+// must be in view on any screen.
 class Walkthrough : public Playthrough, public testing::WithParamInterface<int> {
 protected:
     Walkthrough() {
+        checksSight_ = true;
         settings().width = 640;
         settings().height = GetParam();
     }

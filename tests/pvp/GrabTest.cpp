@@ -117,7 +117,7 @@ TEST_F(Grab, CombinesOnceWhateverIsTouchedDuringTheEffect) {
     EXPECT_EQ(sent(endpoint::updatePieces), "tid=62310&ids=4&ids=6&ids=9&key=30005");
 
     step("pieceBtn");
-    EXPECT_EQ(textOf("pieceCount"), "当前拥有: 1") << "a reply without data opens nothing and keeps the pieces";
+    EXPECT_EQ(textOf("pieceCount"), "当前拥有：1") << "a reply without data opens nothing and keeps the pieces";
     EXPECT_FALSE(shows("atkBtn"));
 }
 
@@ -218,6 +218,8 @@ TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
                       {"cardPlayer", Json::object({{"level", 61}})}}));
     EXPECT_EQ(textOf("energyText"), "1/20") << "the list keeps what it showed when it opened";
     EXPECT_TRUE(shows("抢夺0次"));
+    step("changeAtkListBtn");
+    EXPECT_TRUE(shows("抢夺0次")) << "new opponents keep the count of the list's opening";
     step("backBtn");
     openAttackList();
     EXPECT_EQ(textOf("energyText"), "11/20");
@@ -233,7 +235,7 @@ TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
     step("sureBtn");
     wait(2);
     step("pieceBtn");
-    EXPECT_EQ(textOf("pieceCount"), "当前拥有: 1");
+    EXPECT_EQ(textOf("pieceCount"), "当前拥有：1");
 }
 
 TEST_F(Grab, NoRobberiesOpenNoPopup) {
@@ -260,6 +262,10 @@ protected:
 
 TEST_P(GrabAtHeight, SwipesOnlyBelowTheSameBandAtEveryHeight) {
     enter();
+    for (const SeenNode& piece : findAll("pieceBtn")) {
+        if (piece.box.x < 0 || piece.box.right() > 320) continue;
+        EXPECT_LE(piece.box.top(), 304) << "a card beyond the band";
+    }
     for (const auto& [from, moves] : {std::pair{305.0f, false}, {303.0f, true}}) {
         drag({300, from}, {180, from});
         wait(0.5);

@@ -232,5 +232,23 @@ TEST_F(Core, BotsHaveNamesOfTheirOwnAndWeakenDownTheList) {
     EXPECT_GT(world().view(botId(30)).forcePoint, world().view(botId(kBotCount - 1)).forcePoint);
 }
 
+// Lists of players show the leaders' faces: a ranking's top ten, a page of friends. A face fits the name's sex.
+TEST_F(Core, BotsLeadWithFacesThatVaryDownTheListAndFitTheirNames) {
+    const ConfigTable& heroes = world().table("roles_config");
+    const ConfigTable& names = world().table("randomNames_config");
+    for (int first = 0; first + 10 <= kBotCount; first += 10) {
+        std::set<std::string> faces;
+        for (int number = first; number < first + 10; ++number) {
+            const Player& bot = world().view(botId(number));
+            faces.insert(heroes.at(bot.leader().tid).text("pic"));
+            const bool isWomansName = std::ranges::any_of(names.rows(), [&](const ConfigRow& row) {
+                return row.integer("id") > 200 && bot.name.ends_with(row.text("lastName"));
+            });
+            EXPECT_EQ(heroes.at(bot.leader().tid).integer("gender"), isWomansName ? 2 : 1) << bot.name;
+        }
+        EXPECT_GE(std::ssize(faces), 8) << "bots from " << first;
+    }
+}
+
 }  // namespace
 }  // namespace vesk::sandbox

@@ -30,8 +30,19 @@ TEST_F(HeroesArea, RefusesFodderAndMaterialsThatAreNotThePlayersToGive) {
     EXPECT_EQ(player.heroes, heroes);
 }
 
+TEST_F(HeroesArea, TheVeteranHasClimbedTheMeridiansToTheOneThatPromotesTheLeader) {
+    Player& player = logIn();
+    EXPECT_EQ(get(endpoint::getTianmingData)["level"].integer(), 19);
+    EXPECT_EQ(player.lineupEffects, "1100*368;1200*93;1300*41;1400*48");
+    const std::int64_t silver = player.money;
+    EXPECT_EQ(get(endpoint::updateTianmingData)["level"].integer(), 20);
+    EXPECT_EQ(player.leader().tid, 19003);
+    EXPECT_EQ(player.money, silver - (82000 - 76000));
+}
+
 TEST_F(HeroesArea, TheTwentiethMeridianPromotesTheLeader) {
     Player& player = logIn();
+    player.slots.erase("meridians");
     const std::int64_t silver = player.money;
     for (int step = 1; step <= 20; ++step) {
         EXPECT_EQ(player.leader().tid, 19002);

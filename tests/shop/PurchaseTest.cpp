@@ -129,6 +129,7 @@ TEST_P(Recharge, CreditsOnlyWhatTheServerReports) {
     EXPECT_EQ(global().playerInfo.gold, 0);
     step("确认");
     EXPECT_EQ(textOf("gold"), "1500");
+    EXPECT_EQ(textOf("payText"), "0/10") << "the open popup was filled when it opened";
 
     step("goback");
     step("chongzhi");

@@ -1,4 +1,5 @@
 #include "SocialScenario.h"
+#include "base/Text.h"
 #include "screens/chat/Transcript.h"
 
 namespace vesk {
@@ -92,20 +93,41 @@ TEST_F(Chat, TheTranscriptsLastAsLongAsThePlayer) {
     visit({"liaotian"});
     EXPECT_TRUE(shows("kept")) << "the same player logged in again";
 
-    visit({"fanhui"});
-    open(scene::kTapToLogin);
-    transport().tamper = [](const RequestUrl&, HttpResponse& response) {
-        std::optional<Json> reply = Json::parse(response.body);
-        if (reply && (*reply)["data"]["cardPlayer"].isObject()) {
-            reply->member("data").member("cardPlayer").set("playerId", 987654);
-            response.body = reply->dump();
-        }
-        return 0;
+    // Another id on this server, and this id on another server: someone else either way.
+    const std::function<void(HttpResponse&)> others[] = {
+        [](HttpResponse& response) {
+            std::optional<Json> reply = Json::parse(response.body);
+            if (reply && (*reply)["data"]["cardPlayer"].isObject()) {
+                reply->member("data").member("cardPlayer").set("playerId", 987654);
+                response.body = reply->dump();
+            }
+        },
+        [](HttpResponse& response) {
+            if (response.body.find("srvKey") != std::string::npos)
+                response.body = replaceAll(response.body, "\"s1\"", "\"s7\"");
+        },
     };
-    logIn();
-    ASSERT_EQ(global().playerInfo.playerId, 987654);
-    visit({"liaotian"});
-    EXPECT_FALSE(shows("kept")) << "another player logged in";
+    for (const auto& other : others) {
+        visit({"fanhui"});
+        open(scene::kTapToLogin);
+        transport().tamper = nullptr;
+        logIn();
+        transport().answerData(endpoint::receiveWorld, saying("kept"));
+        visit({"liaotian", "fanhui"});
+        const std::int64_t player = global().playerInfo.playerId;
+        const std::string server = global().SERVERKEY;
+
+        open(scene::kTapToLogin);
+        transport().tamper = [&other](const RequestUrl&, HttpResponse& response) {
+            other(response);
+            return 0;
+        };
+        logIn();
+        ASSERT_TRUE(global().playerInfo.playerId != player || global().SERVERKEY != server);
+        visit({"liaotian"});
+        EXPECT_FALSE(shows("kept")) << "another player logged in: " << global().SERVERKEY << " "
+                                    << global().playerInfo.playerId;
+    }
 }
 
 TEST(ChatTranscript, KeepsTheNewestInOrderWithTheirDuplicates) {

@@ -1,4 +1,5 @@
 #include "SocialScenario.h"
+#include "base/Text.h"
 #include "sandbox/World.h"
 
 namespace vesk {
@@ -197,10 +198,29 @@ TEST_F(Guild, TheHallAnswersBeforeItsRecordsAndThenFollowsThem) {
     EXPECT_EQ(purse.gold, 299) << "the reply is not merged";
 }
 
+TEST_F(Guild, ThePlayerOfTheSameIdOnAnotherServerKnowsNothingOfTheLastOnesGuild) {
+    logIn();
+    visit({"gonghui", "backBtn"});
+    open(scene::kTapToLogin);
+    transport().tamper = [](const RequestUrl&, HttpResponse& response) {
+        if (response.body.find("srvKey") != std::string::npos) {
+            response.body = replaceAll(response.body, "\"s1\"", "\"s7\"");
+        }
+        return 0;
+    };
+    logIn();
+    ASSERT_EQ(global().SERVERKEY, "s7");
+    transport().answer(endpoint::getGuild, {200, " "});
+    visit({"gonghui", "quxiao"});
+    expectToast("guanliBtn", "无权管理帮派");
+}
+
 TEST_F(Guild, TheTempleTakesTwoVisitsAndTheSecondCostsGold) {
     const std::int64_t gold = player().gold;
     logIn();
-    visit({"gonghui", "keldrinmiaobtn", "canbaibtn"});
+    visit({"gonghui"});
+    const std::int64_t contribution = std::stoll(textOf("bpgxttf"));
+    visit({"keldrinmiaobtn", "canbaibtn"});
     EXPECT_TRUE(showsPicture("Text_Congratulation_01"));
     visit({"sureBtn"});
     wait(2);
@@ -214,6 +234,12 @@ TEST_F(Guild, TheTempleTakesTwoVisitsAndTheSecondCostsGold) {
     EXPECT_EQ(player().gold, gold - 30);
     expectToast("baowuyulanbtn", "初始奖励");
     scrollTo("20级奖励");
+
+    EXPECT_EQ(textOf("bpgxttf"), std::to_string(contribution)) << "the worships leave the hall's labels as they were";
+    dismiss(*this);
+    dismiss(*this);
+    visit({"backBtn", "gonghui"});
+    EXPECT_EQ(textOf("bpgxttf"), std::to_string(contribution - 100)) << "the next visit's records show them";
 }
 
 TEST_F(Guild, AffairsDependOnOnesJob) {

@@ -72,7 +72,9 @@ private:
         row.setText("count", reward.count > 1 ? std::to_string(reward.count) : "");
         row.setText("costName", global().iconManager().getInfoByTid(cost.id).name + ":");
         row.setNumber("cost", cost.count);
-        row.sprite("costMark").setPicture(cost.id == CurrencyTid::kShopPoint ? "theme/mark_soul" : "theme/mark_gold");
+        // 积分 wears the picture that it has wherever it is paid out.
+        row.sprite("costMark")
+            .setPicture(cost.id == CurrencyTid::kShopPoint ? std::to_string(cost.id) : "theme/mark_gold");
         row.onTap(
             "iconbtn", [this, reward] { getObjDetailByTid(reward.id, screen_); }, sound::kNone);
         row.onTap("buyBtn", [this, cost, id = good["id"].text()] { buy(id, cost); });

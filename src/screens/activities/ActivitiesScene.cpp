@@ -14,6 +14,8 @@ using namespace activities;
 constexpr std::int64_t kFirstPay = 101, kGrowPlan = 102, kMeal = 103, kMysteryShop = 104;
 constexpr int kMysteryShopLevel = 16;
 constexpr int kIconsInView = 5;
+constexpr float kIconPitch = 58;
+constexpr double kPageSeconds = 0.25;
 constexpr Color kUnchosenTint{170, 160, 150};
 
 struct Activity {
@@ -52,6 +54,9 @@ bool deservesRedDot(std::int64_t id) {
 class ActivitiesScene : public Screen {
 public:
     ActivitiesScene() : Screen("activities/ui_p16new") {
+        onTap("prevBtn", [this] { page(1); });
+        onTap("nextBtn", [this] { page(-1); });
+        tableView("headParent1").onScroll([this] { showArrows(); });
         onEntered([this] {
             request(*this, endpoint::queryActivities, {}, [this](const ReplyEnvelope& reply) { listed(reply.data); });
         });
@@ -64,6 +69,20 @@ private:
         const auto wanted = std::ranges::find(activities_, std::exchange(global().activitiesIndex, 0), &Activity::id);
         select(wanted == activities_.end() ? 0 : wanted - activities_.begin());
         tableView("headParent1").scrollToCell(std::max(0, selected_ - kIconsInView + 1));
+        showArrows();
+    }
+
+    // Moves the strip by the icons that it shows but one, towards the left end for 1.
+    void page(int towards) {
+        TableView& strip = tableView("headParent1");
+        strip.scrollTo(strip.offset() + static_cast<float>(towards * (kIconsInView - 1)) * kIconPitch, kPageSeconds);
+    }
+
+    void showArrows() {
+        const TableView& strip = tableView("headParent1");
+        constexpr float kSlack = 1;
+        show("prevBtn", strip.offset() < strip.maxOffset() - kSlack);
+        show("nextBtn", strip.offset() > strip.minOffset() + kSlack);
     }
 
     void select(int index) {

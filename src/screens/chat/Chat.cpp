@@ -20,22 +20,29 @@ constexpr Channel kGuild{"bangpaitian", endpoint::receiveGuildMessage, endpoint:
 
 class ChatPopup;
 
+// A player is their id on their server: the same id on another server is someone else.
+struct Reader {
+    std::string server;
+    std::int64_t playerId = 0;
+    bool operator==(const Reader&) const = default;
+};
+
+Reader currentPlayer() {
+    return {global().SERVERKEY, global().playerInfo.playerId};
+}
+
 // The server sends each message once, so they are kept while the popup is closed, through a new session and a new
 // login of the same player; another player who logs in on this client does not read them.
 struct ChatState {
-    std::int64_t playerId = 0;
+    Reader reader;
     std::map<const Channel*, Transcript> transcripts;
     Handle<ChatPopup> popup;
 };
 
-std::int64_t currentPlayer() {
-    return global().playerInfo.playerId;
-}
-
 ChatState& chat() {
     auto& state = client().state<ChatState>();
-    if (state.playerId != currentPlayer()) {
-        state.playerId = currentPlayer();
+    if (state.reader != currentPlayer()) {
+        state.reader = currentPlayer();
         state.transcripts.clear();
     }
     return state;

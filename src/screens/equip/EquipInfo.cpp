@@ -16,7 +16,8 @@ constexpr std::size_t kStatLines = 2;
 
 class EquipInfo : public DetailPopup {
 public:
-    EquipInfo(Node& host, const Equip& equip) : DetailPopup(host, "equip/ui_tc_zhuangbei", equip) {
+    EquipInfo(Node& host, const Equip& equip)
+        : DetailPopup(host, equip.getSuit() ? "equip/ui_tc_zhuangbei" : "equip/equip_plain", equip) {
         setText("level", "Lv." + outOf(equip.getLevel(), kEquipLevelsPerPlayerLevel * global().playerInfo.getLevel()));
         showStats(equip);
         showSuit(equip);

@@ -16,15 +16,19 @@ GuildPopup::GuildPopup(std::string_view layout) : Popup(layout, kMenuPriority) {
 
 namespace {
 
-// Whose records they are: another player who logs in on this client starts without them.
+// Whose records they are, by their id on their server: another player who logs in on this client, on this server or
+// another, starts without them.
 struct KnownGuild {
+    std::string server;
     std::int64_t playerId = 0;
     GuildRecords records;
 };
 
 GuildRecords& knownRecords() {
     auto& known = client().state<KnownGuild>();
-    if (known.playerId != global().playerInfo.playerId) known = {global().playerInfo.playerId, {}};
+    const std::string& server = global().SERVERKEY;
+    const std::int64_t player = global().playerInfo.playerId;
+    if (known.server != server || known.playerId != player) known = {server, player, {}};
     return known.records;
 }
 

@@ -46,7 +46,7 @@ public:
         playMusic("main.mp3");
         for (int slot = 0; slot < kCards; ++slot) {
             Layout& card = layout(fmt::format("content_{}", slot + 1));
-            card.sprite("figure").setPicture(leaderOf(card.tag()).text("pic"));
+            card.sprite("figure").setPicture(fmt::format("login/figure_{}", card.tag()));
             card.sprite("calling").setPicture(fmt::format("login/leader_{}", card.tag()));
             cards_[slot] = card;
             slots_[slot] = card.position();

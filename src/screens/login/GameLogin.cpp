@@ -98,7 +98,7 @@ bool isRefusal(int code) {
 
 std::string refusalText(int code) {
     const ConfigRow* row = tables()["exceptions_config"].find(code);
-    return row ? row->text("name") : fmt::format("操作失败({})", code);
+    return row ? row->text("name") : fmt::format("操作失败（{}）", code);
 }
 
 }  // namespace login

@@ -162,9 +162,14 @@ private:
     }
 
     void listenForSwipes() {
-        Node& area = node("swipeArea");
-        // The same band at every height, measured from the bottom of the screen.
+        // The same band at every height, measured from the bottom of the screen; the cards stay inside it, so that
+        // all of a card can be swiped on a tall screen too.
         constexpr float kSwipeBandTop = 304;
+        Node& area = node("swipeArea");
+        if (const float room = kSwipeBandTop - area.worldBox().y; area.size().height > room) {
+            area.setSize({area.size().width, room});
+            cards_.setPosition({cards_.position().x, room / 2});
+        }
         const auto began = [this](const Touch& touch) {
             if (touch.position.y > kSwipeBandTop) return false;
             cards_.stopAllActions();

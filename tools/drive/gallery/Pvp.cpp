@@ -48,7 +48,13 @@ Entries Pvp() {
         visit("contest_top_ten", scene::kContest, {"paihang"}),
         visit("contest_revenge", scene::kContest, {"chouren"}),
         visit("contest_exchange", scene::kContest, {"duihuan"}),
-        visit("grab", scene::kGrab, {"notFightBtn", "btn_1"}),
+        {"pvp_grab",
+         [](Driver& game) {
+             switchScene(scene::kGrab);
+             game.wait(kSettled);
+             tapInTurn(game, {"notFightBtn", "btn_1"}, kSettled);
+             game.wait(1);  // the truce bought shows from the screen's next tick
+         }},
         grabCard("grab_four_pieces", 2),
         grabCard("grab_five_pieces", 4),
         grabCard("grab_six_pieces", 6),

@@ -161,9 +161,54 @@ def hall():
     for step in range(7):
         canvas.add(f'<use href="#cloud" color="#d2ad60" transform="translate({54 + step * 109} 302) scale(1.1)"/>')
     canvas.add('<path d="M0 270H762M0 340H762" stroke="#d2ad60" stroke-width="5"/>')
+    _hall_ceiling(canvas)
+    _hall_carpet(canvas)
     for x in (140, WIDTH - 140):
         built.lantern(canvas, x, 342, 2.5)
     return canvas.finish(0.9)
+
+
+def _hall_ceiling(canvas):
+    """Beams, rafter ends and brackets over the cloud band; tall screens show them, short ones the band alone."""
+    gold, red, teal = "#d2ad60", "#84281f", "#23444a"
+    canvas.add(f'<rect y="28" width="{WIDTH}" height="52" fill="{red}"/><rect y="150" width="{WIDTH}" height="54"'
+               f' fill="{teal}"/><path d="M0 28H762M0 80H762M0 150H762M0 204H762" stroke="{gold}" stroke-width="4"/>')
+    for step in range(8):
+        x = 48 + step * 95
+        canvas.add(f'<use href="#cloud" color="{gold}" transform="translate({x} 56) scale(0.9)"/>'
+                   f'<use href="#fret" color="{gold}" transform="translate({x - 30} 160) scale(0.9)"/>'
+                   f'<use href="#fret" color="{gold}" transform="translate({x + 30} 160) scale(-0.9 0.9)"/>')
+    for step in range(15):
+        x = 26 + step * 51.4
+        canvas.add(f'<circle cx="{x:.1f}" cy="115" r="17" fill="#3a2c22" stroke="{gold}" stroke-width="3"/>'
+                   f'<circle cx="{x:.1f}" cy="115" r="6" fill="{gold}" opacity=".8"/>')
+    for step in range(8):
+        x = 54 + step * 93.4
+        canvas.add(f'<path d="M{x - 34:.1f} 206h68l-10 22h-48Z" fill="#5a3a26" stroke="{gold}" stroke-width="2.5"/>'
+                   f'<path d="M{x - 20:.1f} 228h40v22h-40Z" fill="{red}" stroke="{gold}" stroke-width="2.5"/>'
+                   f'<path d="M{x - 30:.1f} 250h60l-8 20h-44Z" fill="#5a3a26" stroke="{gold}" stroke-width="2.5"/>')
+    canvas.add('<rect width="762" height="28" fill="#1a100b"/>')
+
+
+def _hall_carpet(canvas):
+    """The carpet's embroidery and the braziers beside it, in the foot that only tall screens reach."""
+    gold = "#d2ad60"
+    for y, half in ((1330, 118), (1450, 150), (1570, 182)):
+        canvas.add(f'<use href="#cloud" color="{gold}" transform="translate({MIDDLE - half + 46} {y}) scale(1.2)"/>'
+                   f'<use href="#cloud" color="{gold}" transform="translate({MIDDLE + half - 46} {y}) scale(-1.2 1.2)"/>')
+    canvas.add(f'<g transform="translate({MIDDLE} 1475)" fill="none" stroke="{gold}">'
+               '<ellipse rx="96" ry="42" stroke-width="5"/><ellipse rx="78" ry="32" stroke-width="2.5"/>'
+               '<path d="M-50 0H50M0 -22V22" stroke-width="3"/><ellipse rx="20" ry="9" fill="#6e2019"'
+               ' stroke-width="3"/></g>')
+    for x in (96, WIDTH - 96):
+        canvas.blot(x, 1460, 70, 60, "#ffb85a", 0.35)
+        canvas.add(f'<g transform="translate({x} 1560)"><ellipse cy="28" rx="58" ry="12" fill="#1d1a17" opacity=".35"/>'
+                   '<path d="M-34 26l-8 24M34 26l8 24M0 30v22" stroke="#4a3a28" stroke-width="8" stroke-linecap="round"/>'
+                   '<path d="M-52 -22h104c0 40-20 56-52 56s-52-16-52-56Z" fill="#6a5a3a" stroke="#2e2418"'
+                   ' stroke-width="4"/><path d="M-58 -30h116v10h-116Z" fill="#8a7448" stroke="#2e2418"'
+                   f' stroke-width="3"/><path d="M-40 -6h80" stroke="{gold}" stroke-width="3"/>'
+                   '<path d="M-14 -32c-6-20 10-28 2-50M10 -32c8-18-8-26 2-46" fill="none" stroke="#ffcf7a"'
+                   ' stroke-width="6" stroke-linecap="round" opacity=".8"/></g>')
 
 
 def arena():
