@@ -92,7 +92,9 @@ ReplyEnvelope serve(World& world, const RequestUrl& url, const Registry::Route& 
 Sandbox::Sandbox(std::shared_ptr<const Tables> tables, const Clock& clock, SandboxOptions options)
     : world_(std::make_unique<World>(std::move(tables), clock, options.seed)),
       stateFile_(std::move(options.stateFile)) {
-    if (stateFile_.empty() || !fileExists(stateFile_)) return;
+    if (stateFile_.empty()) return;
+    removeStaleDrafts(stateFile_);
+    if (!fileExists(stateFile_)) return;
     const std::optional<Json> state = Json::parse(readFile(stateFile_).value_or(""));
     if (!state || !(*state)["players"].isArray()) throw Error("{} is not a sandbox state file", stateFile_);
     world_->load(*state);

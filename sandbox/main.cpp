@@ -7,6 +7,7 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "data/Tables.h"
 #include "sandbox/Sandbox.h"
 
@@ -47,6 +48,7 @@ void serve(vesk::sandbox::Sandbox& sandbox, int wantedPort) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vesk::log::surviveClosedPipes();  // the server library writes to sockets that a client may have closed
     int port = kDefaultPort;
     vesk::sandbox::SandboxOptions options;
     CLI::App app("A stand-in for vesk's account service and game server.");

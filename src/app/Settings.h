@@ -29,6 +29,7 @@ struct DriveSettings : Settings {
 
     std::uint64_t seed = 1;
     std::optional<std::int64_t> timeMs;
+    std::string assetFolder;  // the shipped assets when empty
 
     Mode mode = Mode::Commands;
     std::string galleryFolder, galleryPrefix, sheetFile;

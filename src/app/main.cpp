@@ -51,12 +51,15 @@ void play(Settings settings) {
         if (!window.pump(client.director)) break;
         runFrame(seconds);
     }
+    // Every end is told, so that a script that plays the game can tell it from a fault.
+    log::info("the game ends: {}", client.isQuitting() ? "the player chose to quit" : "the window was closed");
 }
 
 }  // namespace
 }  // namespace vesk
 
 int main(int argc, char** argv) {
+    vesk::log::surviveClosedPipes();
     vesk::Settings settings;
     if (const auto exitCode = vesk::readCommandLine(argc, argv, settings)) return *exitCode;
     try {

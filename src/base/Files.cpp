@@ -1,10 +1,12 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,39 @@ bool writeAll(int file, std::string_view content) {
         if (written > 0) content.remove_prefix(written);
     }
     return ::fsync(file) == 0;
+}
+
+constexpr std::string_view kDraftEnding = ".new";
+
+std::string draftOf(const std::string& path, pid_t writer) {
+    return fmt::format("{}.{}{}", path, writer, kDraftEnding);
+}
+
+// The writer of a draft of the file `name`, or nothing when `entry` is no such draft.
+std::optional<pid_t> writerOf(std::string_view entry, std::string_view name) {
+    if (!entry.starts_with(name) || !entry.ends_with(kDraftEnding)) return std::nullopt;
+    entry.remove_prefix(name.size());
+    entry.remove_suffix(kDraftEnding.size());
+    if (entry.size() < 2 || entry.front() != '.') return std::nullopt;
+    entry.remove_prefix(1);
+    pid_t writer = 0;
+    const auto [end, fault] = std::from_chars(entry.data(), entry.data() + entry.size(), writer);
+    if (fault != std::errc() || end != entry.data() + entry.size() || writer <= 0) return std::nullopt;
+    return writer;
+}
+
+bool isGone(pid_t process) {
+    return process == ::getpid() || (::kill(process, 0) == -1 && errno == ESRCH);
+}
+
+// A rename is only lasting once the folder that holds the name has reached the disk.
+bool syncFolderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
 }
 
 }  // namespace
@@ -44,14 +79,27 @@ void writeFileAtomically(const std::string& path, std::string_view content) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
-    const std::string draft = fmt::format("{}.{}.new", path, ::getpid());
+    const std::string draft = draftOf(path, ::getpid());
     const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const bool replaced = file >= 0 && writeAll(file, content) && ::rename(draft.c_str(), path.c_str()) == 0;
-    const int reason = errno;
+    int reason = errno;
     if (file >= 0) ::close(file);
-    if (replaced) return;
+    if (replaced && syncFolderOf(path)) return;
+    if (replaced) reason = errno;
     fs::remove(draft, ignored);
     throw Error("cannot write {}: {}", path, std::strerror(reason));
+}
+
+void removeStaleDrafts(const std::string& path) {
+    const fs::path file(path);
+    const std::string name = file.filename().string();
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const auto writer = writerOf(entry->path().filename().string(), name);
+        std::error_code ignored;
+        if (writer && isGone(*writer)) fs::remove(entry->path(), ignored);
+    }
 }
 
 std::vector<std::string> listFiles(const std::string& folder) {

@@ -11,9 +11,14 @@ namespace vesk {
 bool fileExists(const std::string& path);
 std::optional<std::string> readFile(const std::string& path);
 
-// Replaces the file in one step, so that a kill leaves the old content or the new. Creates the folder; throws on
-// failure.
+// Replaces the file in one step, so that a kill leaves the old content or the new, and a power cut the new once this
+// has returned. Creates the folder; throws on failure. The new content is written first to a draft beside the file,
+// named after the file and the writing process: "state.json.1234.new".
 void writeFileAtomically(const std::string& path, std::string_view content);
+
+// Removes the drafts that writers of this file left when they were killed: those of processes that are gone, and
+// this process's own. A draft that a running process is writing stays. Call it when the file is opened.
+void removeStaleDrafts(const std::string& path);
 
 // The paths of all files below a folder, relative to it and sorted.
 std::vector<std::string> listFiles(const std::string& folder);

@@ -1,7 +1,9 @@
 #include "base/Log.h"
 
 #include <spdlog/logger.h>
+
 #include <spdlog/sinks/stdout_sinks.h>
+#include <csignal>
 
 namespace vesk::log {
 namespace {
@@ -33,6 +35,10 @@ void write(Level level, std::string_view line) {
 
 void redirect(std::function<void(Level, std::string_view)> sink) {
     output().redirected = std::move(sink);
+}
+
+void surviveClosedPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace vesk::log

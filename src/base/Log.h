@@ -11,6 +11,10 @@ namespace vesk::log {
 
 enum class Level { Info, Warning, Error };
 
+// Each program calls this first. Without it, a reader of its output that goes away (a script that stops reading its
+// log, a peer that closes its socket) ends the program at the next write, without a word; with it, that write fails.
+void surviveClosedPipes();
+
 void write(Level level, std::string_view line);
 
 // Sends the lines to `sink` in place of standard error; an empty function restores standard error.

@@ -76,7 +76,8 @@ void ConfigRow::fail(std::string_view column, std::string_view problem) const {
     throw Error("{}, row {}, column {}: {}", header_->table, key(), column, problem);
 }
 
-ConfigTable ConfigTable::parse(std::string name, std::string_view text, std::string_view source) {
+ConfigTable ConfigTable::parse(std::string name, std::string_view text, std::string_view source,
+                               const NumberColumns* numbers) {
     const std::string origin(source.empty() ? std::string_view(name) : source);
     int lineNumber = 1;
     const auto malformed = [&](const std::string& problem) { return Error("{}:{}: {}", origin, lineNumber, problem); };
@@ -92,6 +93,12 @@ ConfigTable ConfigTable::parse(std::string name, std::string_view text, std::str
         }
     }
 
+    std::vector<std::size_t> numberIndices;
+    for (const std::string& column : numbers ? numbers->all() : std::vector<std::string>{}) {
+        const auto found = header->indexByColumn.find(column);
+        if (found != header->indexByColumn.end()) numberIndices.push_back(found->second);
+    }
+
     ConfigTable table;
     table.header_ = header;
     while (!text.empty()) {
@@ -103,6 +110,12 @@ ConfigTable ConfigTable::parse(std::string name, std::string_view text, std::str
             throw malformed(fmt::format("{} cells under {} columns", cells.size(), header->columns.size()));
         }
         if (cells.front().empty()) throw malformed("the key is empty");
+        for (const std::size_t index : numberIndices) {
+            const std::string& column = header->columns[index];
+            if (const auto problem = numberCellProblem(*numbers, column, cells[index])) {
+                throw malformed(fmt::format("row {}, column {}: {}", cells.front(), column, *problem));
+            }
+        }
         if (!table.rowByKey_.emplace(cells.front(), table.rows_.size()).second) {
             throw malformed("key " + cells.front() + " is repeated");
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "data/NumberColumns.h"
 
 namespace vesk {
 
@@ -40,8 +41,10 @@ private:
 class ConfigTable {
 public:
     // Reads a header line and one line a row, cells separated by tabs; "\n" in a cell is a line break.
-    // A malformed text throws Error with `source` (the table's name if empty) and the line number.
-    static ConfigTable parse(std::string name, std::string_view text, std::string_view source = {});
+    // A malformed text throws Error with `source` (the table's name if empty) and the line number; so does a cell in
+    // one of the `numbers` columns that is no such number.
+    static ConfigTable parse(std::string name, std::string_view text, std::string_view source = {},
+                             const NumberColumns* numbers = nullptr);
 
     const std::string& name() const;
     const std::vector<std::string>& columns() const;

@@ -101,7 +101,7 @@ std::shared_ptr<const Tables> Tables::load(const std::string& folder) {
     auto tables = std::make_shared<Tables>();
     for (const std::string_view name : kLoadedNames) {
         const std::string path = folder + "/" + std::string(name.substr(0, name.size() - kNameEnding.size())) + ".tsv";
-        tables->declareVar(ConfigTable::parse(std::string(name), contentOf(path), path));
+        tables->declareVar(ConfigTable::parse(std::string(name), contentOf(path), path, numberColumnsOf(name)));
     }
     std::string words = contentOf(folder + "/blackwords.txt");
     // An editor's final line break is not part of the last word.

@@ -21,7 +21,7 @@ public:
     static std::span<const std::string_view> loadedNames();
 
     // Reads "roles_config" from `folder`/roles.tsv and so on, and the forbidden words from blackwords.txt.
-    // A missing or malformed file throws Error with its path and line.
+    // A missing or malformed file throws Error with its path and line, as does a bad cell in a column of numbers.
     static std::shared_ptr<const Tables> load(const std::string& folder);
 
     // Only the given tables, with only the given columns: {{"bags_config", "id\tbaseCount\n1\t100\n"}}.

@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/Director.h"
 
 namespace vesk {
 namespace {
@@ -76,6 +77,12 @@ bool Assets::hasPicture(std::string_view name) {
 std::shared_ptr<Picture> Assets::picture(std::string_view name) {
     if (auto found = findPicture(name)) return found;
     throw Error("there is no picture \"{}\"", name);
+}
+
+std::shared_ptr<Picture> Assets::pictureToShow(std::string_view name) {
+    auto found = findPicture(name);
+    if (!found) director().report(fmt::format("there is no picture \"{}\"", name));
+    return found;
 }
 
 const Texture* Assets::texture(Picture& picture) {

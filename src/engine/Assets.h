@@ -32,6 +32,9 @@ public:
 
     bool hasPicture(std::string_view name);
     std::shared_ptr<Picture> picture(std::string_view name);  // throws, naming it, when there is none
+    // For what is only drawn: null when there is none, after the error that names it has been reported. A damaged
+    // install then shows a blank in its place, and the rest of the screen still works.
+    std::shared_ptr<Picture> pictureToShow(std::string_view name);
     const Texture* texture(Picture& picture);
     std::string soundPath(std::string_view name) const;  // likewise
     std::optional<std::string> findLayoutPath(std::string_view name) const;

@@ -139,9 +139,13 @@ void Director::guard(const Callback& callback) {
     try {
         if (callback) callback();
     } catch (const std::exception& error) {
-        if (onError) return onError(error.what());
-        log::error("{}", error.what());
+        report(error.what());
     }
+}
+
+void Director::report(const std::string& message) {
+    if (onError) return onError(message);
+    log::error("{}", message);
 }
 
 }  // namespace vesk

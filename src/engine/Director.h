@@ -58,6 +58,8 @@ public:
 
     // Runs a callback; what it throws goes to `onError`, and the loop goes on.
     void guard(const Callback& callback);
+    // An error that does not end the work in hand, such as a missing picture: to `onError`, or else to the log.
+    void report(const std::string& message);
     std::function<void(const std::string& message)> onError;
     // Plays the sounds that timelines name.
     std::function<void(const std::string& name)> onTimelineSound;

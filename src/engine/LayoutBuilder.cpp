@@ -4,6 +4,7 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
+#include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/LayoutLibrary.h"
@@ -221,6 +222,22 @@ std::optional<int> readCommon(Attributes& in, Node& node, std::optional<int> pri
     return priority;
 }
 
+// A missing picture is a fault of the install, not of the layout: it is reported with the file and the element, and
+// the node is made without it, so that the rest of the screen still works. Gives the attributes alone, or null when
+// every picture is there.
+std::optional<Element> withoutMissingPictures(const Element& element, std::string_view file) {
+    std::optional<Element> pruned;
+    for (const std::string_view attribute : {"picture", "pressed", "disabled"}) {
+        const std::string* picture = element.find(attribute);
+        if (!picture || picture->empty() || director().assets().hasPicture(*picture)) continue;
+        director().report(fmt::format("layout \"{}\": <{} name=\"{}\">: there is no picture \"{}\"", file, element.kind,
+                                      element.text("name"), *picture));
+        if (!pruned) pruned = Element{element.kind, element.attributes, {}};
+        pruned->attributes[std::string(attribute)].clear();
+    }
+    return pruned;
+}
+
 }  // namespace
 
 void LayoutBuilder::build(Layout& layout, const Element& root) {
@@ -246,7 +263,9 @@ void LayoutBuilder::addChildren(Node& parent, const Element& element, std::optio
     }
 }
 
-void LayoutBuilder::addNode(Node& parent, const Element& element, std::optional<int> priority) {
+void LayoutBuilder::addNode(Node& parent, const Element& given, std::optional<int> priority) {
+    const std::optional<Element> pruned = withoutMissingPictures(given, layout_.file());
+    const Element& element = pruned ? *pruned : given;
     std::unique_ptr<Node> made;
     try {
         Attributes in(element, parent.size());
@@ -259,7 +278,7 @@ void LayoutBuilder::addNode(Node& parent, const Element& element, std::optional<
     }
     Node& node = parent.addChild(std::move(made));
     auto* list = dynamic_cast<ScrollView*>(&node);
-    addChildren(list ? list->content() : node, element, priority);
+    addChildren(list ? list->content() : node, given, priority);  // timelines keep pointers to the given children
 }
 
 }  // namespace vesk

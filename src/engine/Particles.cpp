@@ -17,7 +17,9 @@ constexpr float kFadeInShare = 0.1f, kFadeOutShare = 0.4f;  // of a particle's l
 }  // namespace
 
 Particles::Particles(Settings settings)
-    : settings_(std::move(settings)), picture_(director().assets().picture(settings_.picture)), owed_(settings_.burst) {
+    : settings_(std::move(settings)),
+      picture_(director().assets().pictureToShow(settings_.picture)),
+      owed_(settings_.burst) {
     setAnchor(anchor::kCentre);
     onUpdate([this](double seconds) { advance(static_cast<float>(seconds)); });
 }
@@ -55,7 +57,7 @@ void Particles::advance(float seconds) {
 }
 
 void Particles::draw(Canvas& canvas, const Transform& toWorld, float opacity) {
-    const Texture* texture = director().assets().texture(*picture_);
+    const Texture* texture = picture_ ? director().assets().texture(*picture_) : nullptr;
     if (!texture) return;
     const Size units = picture_->units;
     for (const Particle& particle : particles_) {

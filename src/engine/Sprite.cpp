@@ -28,7 +28,7 @@ Sprite::Sprite(std::string_view picture, float pointsPerUnit) : pointsPerUnit_(p
 }
 
 Sprite& Sprite::setPicture(std::string_view name) {
-    picture_ = name.empty() ? nullptr : director().assets().picture(name);
+    picture_ = name.empty() ? nullptr : director().assets().pictureToShow(name);
     if (followsPicture_) {
         setSize(naturalSize());
         followsPicture_ = true;

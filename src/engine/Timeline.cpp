@@ -88,7 +88,11 @@ Track readTrack(Node& node, std::string_view property, std::vector<KeyFrame> key
     }
     if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && property == "picture") {
         return makeTrack(
-            *sprite, std::move(keys), [](std::string_view text) { return director().assets().picture(text)->name; },
+            *sprite, std::move(keys),
+            [](std::string_view text) {
+                const auto picture = director().assets().pictureToShow(text);
+                return picture ? picture->name : std::string();
+            },
             [](Sprite& s, const std::string& picture, const std::string&, float) { s.setPicture(picture); });
     }
     return makeTrack(node, std::move(keys), toNumber,

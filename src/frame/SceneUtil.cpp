@@ -3,6 +3,9 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "engine/Assets.h"
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
 #include "frame/Hooks.h"
 
 namespace vesk {
@@ -11,6 +14,12 @@ namespace {
 constexpr int kCoverPriority = kMenuPriority - 99999;
 constexpr Color kCoverColor{0, 0, 0, 123};
 constexpr double kGateToastSeconds = 2.5;
+
+constexpr std::string_view kCannotOpen = "这个界面打不开了，游戏文件可能已损坏，请重新安装游戏";
+constexpr std::string_view kCannotStart = "游戏文件已损坏，无法启动\n请重新安装游戏";
+constexpr std::string_view kQuitText = "退出游戏";
+constexpr Color kQuitColor{120, 36, 28};
+constexpr float kNoticeFontSize = 14, kNoticeMargin = 20, kQuitWidth = 120, kQuitHeight = 40;
 
 struct LevelGate {
     std::string_view scene;
@@ -75,6 +84,60 @@ Node& prepareScene(std::string_view name) {
     return root.add();
 }
 
+// Makes the next scene and builds its screen; false, once the error has been reported, when the screen cannot be built.
+bool buildScene(std::string_view name, const SceneInit& init) {
+    log::info("scene {}", name);
+    scenes().isSwitching = true;
+    if (scenes().currentName == scene::kLogin) director().assets().emptyPictureCache();
+    scenes().currentName = std::string(name);
+    hooks().leavingScene();
+    global().NoticeNode.reset();
+
+    Node& content = prepareScene(scenes().currentName);
+    try {
+        if (init) init(content);
+        return true;
+    } catch (const std::exception& error) {
+        director().report(error.what());
+        return false;
+    }
+}
+
+// The last resort, when not even a login screen can be built: it needs no file but the typeface.
+void showCannotStart(Node& content) {
+    const Size size = windowSize();
+    content.add<ColorLayer>(kBlack, size);
+    content.add<Label>(std::string(kCannotStart), kNoticeFontSize)
+        .setWrapWidth(size.width - 2 * kNoticeMargin)
+        .setAlign(Align::Centre)
+        .setPosition({size.width / 2, size.height * 0.6f});
+    Button& quit = content.add<Button>().setText(std::string(kQuitText));
+    quit.caption().setFontSize(kNoticeFontSize);
+    quit.setSize({kQuitWidth, kQuitHeight}).setPosition({size.width / 2, size.height * 0.35f});
+    quit.add<ColorLayer>(kQuitColor, Size{kQuitWidth, kQuitHeight}).setZ(-1);
+    quit.onTap([] { client().quit(); });
+}
+
+// A screen that cannot be built (a layout that does not parse, in a damaged install) must not leave the player on an
+// empty scene: the screen the player came from is built again, else home or a login screen, and tells what happened.
+void fallBack(std::string_view failed, const std::string& cameFrom) {
+    std::vector<std::string_view> candidates{cameFrom};
+    if (!global().sessionId.empty()) candidates.push_back(scene::kHome);
+    candidates.push_back(scene::kLogin);
+    if (global().isSDKLogin) candidates.push_back(scene::kTapToLogin);
+
+    std::vector<std::string_view> tried{failed};
+    for (const std::string_view candidate : candidates) {
+        const auto found = hooks().scenes.find(candidate);
+        if (found == hooks().scenes.end() || std::ranges::find(tried, candidate) != tried.end()) continue;
+        tried.push_back(candidate);
+        if (!buildScene(candidate, found->second)) continue;
+        director().nextScene()->onEntered([] { director().guard([] { hooks().alert(std::string(kCannotOpen)); }); });
+        return;
+    }
+    showCannotStart(prepareScene(scenes().currentName));
+}
+
 }  // namespace
 
 bool switchScene(std::string_view name, const SceneInit& init) {
@@ -85,16 +148,10 @@ bool switchScene(std::string_view name, const SceneInit& init) {
         return false;
     }
 
-    log::info("scene {}", name);
-    scenes().isSwitching = true;
-    if (scenes().currentName == scene::kLogin) director().assets().emptyPictureCache();
-    scenes().currentName = std::string(name);
-    hooks().leavingScene();
-    global().NoticeNode.reset();
-
-    Node& content = prepareScene(scenes().currentName);
-    if (init) init(content);
-    return true;
+    const std::string cameFrom = scenes().currentName;
+    if (buildScene(name, init)) return true;
+    fallBack(name, cameFrom);
+    return false;
 }
 
 bool switchScene(std::string_view name) {

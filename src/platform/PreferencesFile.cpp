@@ -10,6 +10,7 @@
 namespace vesk {
 
 PreferencesFile::PreferencesFile(const std::string& home) : path_(home + "/preferences.json") {
+    removeStaleDrafts(path_);
     if (!fileExists(path_)) return;
     const Json stored = Json::parse(readFile(path_).value_or("")).value_or(Json());
     if (!stored.isObject()) {

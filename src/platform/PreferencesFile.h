@@ -7,7 +7,8 @@ namespace vesk {
 
 class PreferencesFile final : public MemoryPreferences {
 public:
-    // A damaged file is set aside as preferences.json.damaged, and the preferences start empty.
+    // A damaged file is set aside as preferences.json.damaged, and the preferences start empty. The drafts that killed
+    // writers left beside the file are removed.
     explicit PreferencesFile(const std::string& home);
 
     // Replaces the file in one step. A failure is logged, and the next flush tries again.

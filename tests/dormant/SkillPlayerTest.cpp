@@ -8,7 +8,9 @@ namespace vesk::dormant {
 namespace {
 
 using enum ReplayEffectType;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Calls = std::vector<std::string>;
 
@@ -256,20 +258,16 @@ TEST_F(OlderSkillPlayer, AFrameSheetPlaysToItsEnd) {
     wait(0.2);
     EXPECT_TRUE(showsPicture("battle/effect/count_3"));
     EXPECT_EQ(ends, 1);
-    EXPECT_THROW(generateAnimation("missing*pvr"), Error);
+    generateAnimation("missing*pvr");  // a blank, and the error that names it
+    EXPECT_THAT(std::exchange(errors(), {}), ElementsAre(HasSubstr("missing_1")));
 }
 
 TEST_F(OlderSkillPlayer, TheKindOfASheetIsTheEndingOfItsPictures) {
     for (const auto& [kind, missing] : {std::pair{"png", "battle/effect/missing_1.png"},
                                         {"pvr", "battle/effect/missing_1.pvr.gz"},
                                         {"jpg", "battle/effect/missing_1.jpg"}}) {
-        std::string error;
-        try {
-            generateAnimation(fmt::format("missing*{}", kind));
-        } catch (const Error& thrown) {
-            error = thrown.what();
-        }
-        EXPECT_THAT(error, testing::HasSubstr(fmt::format("\"{}\"", missing))) << kind;
+        generateAnimation(fmt::format("missing*{}", kind));
+        EXPECT_THAT(std::exchange(errors(), {}), Contains(HasSubstr(fmt::format("\"{}\"", missing)))) << kind;
     }
 
     int ends = 0;

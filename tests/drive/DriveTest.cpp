@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "base/Error.h"
+#include "base/Files.h"
+#include "base/TemporaryFolder.h"
 #include "drive/Commands.h"
 #include "drive/Monkey.h"
 #include "engine/Button.h"
@@ -179,6 +187,32 @@ TEST(Settings, ALaterOptionWinsAlsoAfterACommand) {
     EXPECT_EQ(readCommandLine(std::size(arguments), arguments, settings), std::nullopt);
     EXPECT_EQ(settings.accountService, "https://b");
     EXPECT_EQ(std::tuple(settings.width, settings.height, settings.monkeySteps), std::tuple(480, 800, 9));
+}
+
+// A script that stops reading the program's output must not end it without a word.
+TEST(Programs, OutliveAReaderOfTheirOutputThatWentAway) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vesk-drive";
+    const TemporaryFolder folder;
+    const std::string commands = folder.path() + "/commands";
+    writeFileAtomically(commands, "dump\nwait 1\ndump\n");
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    close(output[0]);  // the reader is gone before the first line
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const int input = open(commands.c_str(), O_RDONLY);
+        dup2(input, STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ TEST_F(Layouts, ResolveSharesStylesIncludesAndInheritedPriorities) {
 TEST_F(Layouts, EveryFaultNamesTheFileAndTheThing) {
     const std::pair<const char*, const char*> faults[] = {
         {"<layout>\n<node></layout>", "line 2"},
-        {R"(<layout><sprite picture="nowhere"/></layout>)", "nowhere"},
         {R"(<layout><node colour="#ffffff"/></layout>)", "colour"},
         {R"(<layout><node style="grand"/></layout>)", "grand"},
         {R"(<layout><include layout="sample"/></layout>)", "includes itself"},
@@ -53,6 +52,13 @@ TEST_F(Layouts, EveryFaultNamesTheFileAndTheThing) {
         EXPECT_THAT([&] { addLayout(fault.first); },
                     ThrowsMessage<Error>(AllOf(HasSubstr("sample"), HasSubstr(fault.second))));
     }
+    // A missing picture is an install's fault: reported, and the layout is built around a blank.
+    const Layout& blank = addLayout(R"(<layout><sprite name="art" picture="nowhere"/><node name="after"/></layout>)");
+    EXPECT_EQ(blank.sprite("art").pictureName(), "");
+    EXPECT_NE(blank.find("after"), nullptr);
+    EXPECT_THAT(std::exchange(errors, {}),
+                testing::ElementsAre(R"(layout "sample": <sprite name="art">: there is no picture "nowhere")"));
+
     Layout& layout = addLayout(kAnimated);
     EXPECT_THAT([&] { layout.node("absent"); }, ThrowsMessage<Error>(HasSubstr("absent")));
     EXPECT_THAT([&] { layout.play("absent"); }, ThrowsMessage<Error>(HasSubstr("absent")));

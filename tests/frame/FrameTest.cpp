@@ -200,9 +200,11 @@ TEST_F(Frame, SwitchesAreGatedByLevelAndNeverOverlap) {
     frames(1);
     EXPECT_EQ(scene(), "GrabScene");
 
-    // A screen that fails to build must not hold the switch for ever.
-    EXPECT_THROW(switchScene("broken", [](Node&) { throw Error("broken"); }), Error);
+    // A screen that fails to build must not hold the switch for ever; the one before is built again.
+    EXPECT_FALSE(switchScene("broken", [](Node&) { throw Error("broken"); }));
+    EXPECT_THAT(takeErrors(), ElementsAre("broken"));
     frames(1);
+    EXPECT_EQ(scene(), "GrabScene");
     native(sdkEvent::kLoggedOut);
     frames(3);
     EXPECT_EQ(scene(), "loginFirstScenceInit");

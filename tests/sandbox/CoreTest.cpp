@@ -98,7 +98,10 @@ TEST_F(Core, KeepsProgressButNoSecretsAcrossARestart) {
         EXPECT_THAT(readFile(file).value(), Not(HasSubstr(secret)));
     }
 
+    const std::string draft = fmt::format("{}.{}.new", file, getpid());  // as a kill in the middle of a save leaves it
+    writeFileAtomically(draft, "{\"players\": [");
     restart();
+    EXPECT_FALSE(fileExists(draft));
     EXPECT_EQ(send(endpoint::getDataUrl).action, "#login#");
     EXPECT_EQ(logInWith(token).action, "10000");
     EXPECT_TRUE(sandbox_->player("veteran") == before);

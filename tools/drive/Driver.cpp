@@ -94,6 +94,9 @@ struct Driver::Parts {
     std::int64_t frameCount = 0;
     std::optional<Client> client;
 
+    std::string assetFolder() const {
+        return settings.assetFolder.empty() ? vesk::assetFolder() : settings.assetFolder;
+    }
     std::string accountService() const {
         return settings.accountService.empty() ? Settings::kDefaultAccountService : settings.accountService;
     }
@@ -137,7 +140,7 @@ Client& Driver::client() {
                             transport(), preferences(), credentials(), channel(), channel()};
     ClientSettings clientSettings = p.settings.forClient();
     clientSettings.accountService = p.accountService();
-    p.client.emplace(clientSettings, services, p.tables, assetFolder());
+    p.client.emplace(clientSettings, services, p.tables, p.assetFolder());
     p.client->onError = [&p](const std::string& message) { p.errors.push_back(message); };
     lendDialogs(channel());
     startUp(*p.client);
@@ -232,7 +235,7 @@ ScriptedChannel& Driver::channel() {
 SdlRenderer& Driver::renderer() {
     Parts& p = *parts_;
     const Size asked{static_cast<float>(p.settings.width), static_cast<float>(p.settings.height)};
-    if (!p.renderer) p.renderer.emplace(asked.width > 0 ? asked : kUsualPixels, assetFolder());
+    if (!p.renderer) p.renderer.emplace(asked.width > 0 ? asked : kUsualPixels, p.assetFolder());
     return *p.renderer;
 }
 

@@ -47,6 +47,7 @@ bool run(const DriveSettings& settings) {
 }  // namespace vesk
 
 int main(int argc, char** argv) {
+    vesk::log::surviveClosedPipes();
     vesk::DriveSettings settings;
     if (const auto exitCode = vesk::readCommandLine(argc, argv, settings)) return *exitCode;
     try {
