@@ -61,6 +61,11 @@ public:
     // Four vertices a quad, in order round it. A null texture draws plain colour.
     virtual void drawQuads(const Texture* texture, std::span<const Vertex> vertices, Blend blend) = 0;
     virtual void present() = 0;
+    // Shows the frame where these boxes hold what it changed; elsewhere the output still shows the last frame.
+    virtual void presentChanged(std::span<const Rect> boxes) {
+        (void)boxes;
+        present();
+    }
     // Saves that area of what was drawn since `beginFrame`, scaled; PNG or JPEG by the ending. Throws on failure.
     virtual void saveImage(const std::string& path, const Rect& pixels, float scale) = 0;
 };

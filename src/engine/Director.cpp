@@ -95,15 +95,19 @@ void Director::advance(double seconds) {
     while (!removed_.empty()) std::exchange(removed_, {});
 }
 
-void Director::paint() {
+Damage Director::paint() {
     Canvas canvas(designSize_, renderer_.outputSize(), painter_->nextFrame());
     if (scene_) scene_->visit(canvas, {}, 1);
-    painter_->paint(renderer_, canvas.viewport().pixels);
+    return painter_->paint(renderer_, canvas.viewport().pixels);
 }
 
 void Director::draw() {
-    paint();
-    renderer_.present();
+    // A frame like the last is not shown again: the window still shows it.
+    if (const Damage drawn = paint(); drawn.everything || std::exchange(unshown_, false)) {
+        renderer_.present();
+    } else if (!drawn.boxes.empty()) {
+        renderer_.presentChanged(drawn.boxes);
+    }
 }
 
 void Director::forgetDrawnFrame() {
@@ -111,7 +115,8 @@ void Director::forgetDrawnFrame() {
 }
 
 void Director::saveImage(const std::string& path, float scale) {
-    paint();
+    const Damage drawn = paint();
+    unshown_ = unshown_ || drawn.everything || !drawn.boxes.empty();
     renderer_.saveImage(path, Viewport(designSize_, renderer_.outputSize()).pixels, scale);
 }
 

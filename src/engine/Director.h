@@ -9,6 +9,7 @@ namespace vesk {
 class Assets;
 class EditBox;
 class FramePainter;
+struct Damage;
 class LayoutLibrary;
 class Random;
 class Scheduler;
@@ -74,7 +75,7 @@ private:
     friend class Node;
 
     void changeScene();
-    void paint();
+    Damage paint();
 
     Renderer& renderer_;
     Keyboard* keyboard_;
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<TouchDispatcher> touches_;
     std::unique_ptr<Random> effectsRandom_;
     std::unique_ptr<FramePainter> painter_;
+    bool unshown_ = false;  // a picture was saved of a frame that the window has not shown
     std::unique_ptr<Node> scene_, nextScene_;
     std::vector<std::unique_ptr<Node>> removed_;
     Handle<EditBox> focused_;

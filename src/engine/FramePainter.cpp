@@ -182,9 +182,9 @@ Damage FramePainter::damageFrom(const std::vector<DrawnQuad>& quads, const Rect&
     return damage;
 }
 
-void FramePainter::paint(Renderer& renderer, const Rect& outputPixels) {
+Damage FramePainter::paint(Renderer& renderer, const Rect& outputPixels) {
     const std::vector<DrawnQuad>& quads = next_;
-    const Damage damage = outputPixels == lastOutput_ ? damageFrom(quads, outputPixels) : Damage{.everything = true};
+    Damage damage = outputPixels == lastOutput_ ? damageFrom(quads, outputPixels) : Damage{.everything = true};
     // When one frame after another changes all over, the copy that kept frames need would only add to the cost.
     const bool busy = damage.everything && lastDrewEverything_;
     lastDrewEverything_ = damage.everything;
@@ -197,8 +197,10 @@ void FramePainter::paint(Renderer& renderer, const Rect& outputPixels) {
         for (const Rect& box : damage.boxes) drawWithin(renderer, quads, box);
     } else {
         drawAll(renderer, quads);
+        damage = {.everything = true};
     }
     std::swap(last_, next_);
+    return damage;
 }
 
 void FramePainter::drawAll(Renderer& renderer, const std::vector<DrawnQuad>& quads) {

@@ -22,8 +22,9 @@ public:
         next_.clear();
         return next_;
     }
-    // Draws that frame, and keeps its quads to compare the next one with.
-    void paint(Renderer& renderer, const Rect& outputPixels);
+    // Draws that frame, and keeps its quads to compare the next one with. Gives what was drawn again: nothing when the
+    // frame is the same as the last.
+    Damage paint(Renderer& renderer, const Rect& outputPixels);
     // The next frame is drawn whole, as when everything in it has changed.
     void forget() { lastOutput_ = {}; }
 

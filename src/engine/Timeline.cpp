@@ -1,6 +1,7 @@
 #include "engine/Timeline.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Error.h"
 #include "base/Text.h"
@@ -73,7 +74,8 @@ NumberSetter numberSetter(std::string_view property, Vec2 home) {
     throw Error("a track cannot animate \"{}\"", property);
 }
 
-Track readTrack(Node& node, std::string_view property, std::vector<KeyFrame> keys) {
+// A number moves in whole grains when `grain` is above 0, so that a slow track does not change the picture each frame.
+Track readTrack(Node& node, std::string_view property, std::vector<KeyFrame> keys, float grain) {
     if (property == "color") {
         return makeTrack(
             node, std::move(keys), [](std::string_view text) { return director().layouts().color(text); },
@@ -94,8 +96,9 @@ Track readTrack(Node& node, std::string_view property, std::vector<KeyFrame> key
             [](Sprite& s, const std::string& picture, const std::string&, float) { s.setPicture(picture); });
     }
     return makeTrack(node, std::move(keys), toNumber,
-                     [set = numberSetter(property, node.position())](Node& n, float from, float to, float t) {
-                         set(n, mix(from, to, t));
+                     [set = numberSetter(property, node.position()), grain](Node& n, float from, float to, float t) {
+                         const float value = mix(from, to, t);
+                         set(n, grain > 0 ? std::round(value / grain) * grain : value);
                      });
 }
 
@@ -114,11 +117,12 @@ Timeline::Timeline(const Element& element, const Layout& layout, Node& root)
         }
         if (child.kind != "track") throw Error("a timeline cannot hold <{}>", child.kind);
         Node& node = child.find("node") ? layout.node(child.text("node")) : root;
+        const float grain = toNumber(child.text("grain", "0"));
         for (const auto& [property, text] : child.attributes) {
-            if (property == "node") continue;
+            if (property == "node" || property == "grain") continue;
             std::vector<KeyFrame> keys = readKeys(text);
             length = std::max(length, keys.back().time);
-            tracks.push_back(readTrack(node, property, std::move(keys)));
+            tracks.push_back(readTrack(node, property, std::move(keys), grain));
         }
     }
 }

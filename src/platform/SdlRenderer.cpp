@@ -93,6 +93,19 @@ void keepPicturesOutOfTheHeap() {
     mallopt(M_TRIM_THRESHOLD, kSpareHeap);
 }
 
+// Without a graphics card the CPU fills every pixel, and the copy of a whole kept frame to the window costs about as
+// much as drawing a still screen afresh. There the frame is kept where it is drawn, in the back buffer of an X window,
+// which is never swapped: only the boxes that changed are copied out.
+using CopyOut = void(void* display, unsigned long drawable, int x, int y, int width, int height);
+CopyOut* inPlaceCopier(bool openGl) {
+    if (!openGl || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return nullptr;
+    const auto name = glFunction<const GLubyte*(GLenum)>("glGetString");
+    const auto* renderer = name ? reinterpret_cast<const char*>(name(GL_RENDERER)) : nullptr;
+    const std::string_view drawnBy = renderer ? renderer : "";
+    const bool software = drawnBy.starts_with("llvmpipe") || drawnBy.starts_with("softpipe");
+    return software ? glFunction<CopyOut>("glXCopySubBufferMESA") : nullptr;
+}
+
 SDL_Window* openOffScreenWindow(Size pixels) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -146,6 +159,15 @@ void SdlRenderer::attach(SDL_Window* window, bool waitsForDisplay) {
     });
     SDL_RendererInfo info{};
     openGl_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+    if (!waitsForDisplay) return;
+    const auto display = glFunction<void*()>("glXGetCurrentDisplay");
+    const auto drawable = glFunction<unsigned long()>("glXGetCurrentDrawable");
+    copyOut_ = display && drawable ? inPlaceCopier(openGl_) : nullptr;
+    if (copyOut_) {
+        display_ = display();
+        drawable_ = drawable();
+        if (!display_ || !drawable_) copyOut_ = nullptr;
+    }
 }
 
 SDL_Renderer* SdlRenderer::handle() {
@@ -191,7 +213,8 @@ std::shared_ptr<Texture> SdlRenderer::renderText(std::string_view line, int pixe
 
 void SdlRenderer::beginFrame() {
     if (drawingKept_) SDL_SetRenderTarget(handle(), nullptr);
-    drawingKept_ = keptIsWhole_ = false;
+    drawingKept_ = false;
+    keptIsWhole_ = keepsFramesInPlace();
     ++counts_.frames;
     clippedAway_ = false;
     SDL_RenderSetClipRect(handle(), nullptr);
@@ -201,6 +224,16 @@ void SdlRenderer::beginFrame() {
 
 bool SdlRenderer::beginKeptFrame(bool overLast) {
     SDL_Renderer* const renderer = handle();
+    if (keepsFramesInPlace()) {
+        if (!overLast || !keptIsWhole_) {
+            beginFrame();
+            return false;
+        }
+        ++counts_.frames;
+        clippedAway_ = false;
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return true;
+    }
     const Size output = outputSize();
     int width = 0, height = 0;
     if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &width, &height);
@@ -215,6 +248,7 @@ bool SdlRenderer::beginKeptFrame(bool overLast) {
             return false;
         }
         SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);  // copied pixel for pixel, so filtering only costs
     }
     ++counts_.frames;
     clippedAway_ = false;
@@ -264,7 +298,26 @@ void SdlRenderer::drawQuads(const Texture* texture, std::span<const Vertex> vert
                           sizeof(Vertex), static_cast<int>(vertices.size()), indices_.data(), indexCount, sizeof(int));
 }
 
+void SdlRenderer::copyOut(const Rect& pixels) {
+    const Size output = outputSize();
+    const Rect box = pixels.intersection({0, 0, output.width, output.height});
+    if (box.empty()) return;
+    copyOut_(display_, drawable_, static_cast<int>(box.x), static_cast<int>(output.height - box.top()),
+             static_cast<int>(box.width), static_cast<int>(box.height));
+}
+
+void SdlRenderer::presentChanged(std::span<const Rect> boxes) {
+    if (!keepsFramesInPlace()) return present();
+    SDL_RenderFlush(handle());
+    for (const Rect& box : boxes) copyOut(box);
+}
+
 void SdlRenderer::present() {
+    if (keepsFramesInPlace()) {
+        SDL_RenderFlush(handle());
+        const Size output = outputSize();
+        return copyOut({0, 0, output.width, output.height});
+    }
     if (drawingKept_) {
         SDL_SetRenderTarget(handle(), nullptr);
         SDL_RenderSetClipRect(handle(), nullptr);

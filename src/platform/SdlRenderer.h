@@ -29,6 +29,7 @@ public:
     void setClip(const Rect& pixels) override;
     void drawQuads(const Texture* texture, std::span<const Vertex> vertices, Blend blend) override;
     void present() override;
+    void presentChanged(std::span<const Rect> boxes) override;
     void saveImage(const std::string& path, const Rect& pixels, float scale) override;
 
     struct Counts {
@@ -39,12 +40,15 @@ public:
     SDL_Renderer* handle();
     // After the graphics driver has lost what textures that are drawn into held.
     void forgetKeptFrame() { keptIsWhole_ = false; }
+    // Whether frames are kept in the window's own back buffer, which is then never swapped but copied out in part.
+    bool keepsFramesInPlace() const { return copyOut_ != nullptr; }
 
     // How a texture holds its transparency.
     enum class Alpha { None, Straight, Premultiplied };
 
 private:
     void attach(SDL_Window* window, bool waitsForDisplay);
+    void copyOut(const Rect& pixels);
     std::shared_ptr<Texture> upload(SDL_Surface& surface, Alpha alpha);
 
     Typeface typeface_;
@@ -54,6 +58,11 @@ private:
     bool keptIsWhole_ = false;  // it holds the last frame drawn
     bool drawingKept_ = false;  // this frame goes into it
     bool openGl_ = false;
+    // Copies a box of the back buffer to the window, given from the bottom-left corner; null when frames are kept in
+    // a texture instead.
+    void (*copyOut_)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void* display_ = nullptr;
+    unsigned long drawable_ = 0;
     bool clippedAway_ = false;
     std::vector<int> indices_;
     std::vector<Color> colors_;

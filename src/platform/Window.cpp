@@ -133,6 +133,7 @@ void Window::onWindowEvent(const SDL_Event& event, Director& director) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: director.touches().cancel(); break;
+        case SDL_WINDOWEVENT_EXPOSED: director.forgetDrawnFrame(); break;  // frames that change nothing are not shown
         default: break;
     }
 }

@@ -7,9 +7,11 @@ namespace vesk {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ResultOf;
 using testing::ThrowsMessage;
 using Layouts = EngineFixture;
 using Labels = EngineFixture;
@@ -61,6 +63,28 @@ TEST_F(Layouts, EveryFaultNamesTheFileAndTheThing) {
     EXPECT_THAT([&] { layout.node("absent"); }, ThrowsMessage<Error>(HasSubstr("absent")));
     EXPECT_THAT([&] { layout.play("absent"); }, ThrowsMessage<Error>(HasSubstr("absent")));
     EXPECT_EQ(layout.find("absent"), nullptr);
+}
+
+// A slow turn changes the picture only when it has gone a whole grain further, and still reaches its end.
+TEST_F(Layouts, AGrainedTrackMovesInWholeGrains) {
+    Layout& layout = addLayout(R"(
+        <layout>
+          <node name="rays"/>
+          <timeline name="turn"><track node="rays" rotation="0:0 1:10" opacity="0:0 1:100" grain="2"/></timeline>
+        </layout>)");
+    layout.play("turn");
+    std::vector<float> turns, opacities;
+    for (int frame = 0; frame < 70; ++frame) {
+        frames(1);
+        const Node& rays = layout.node("rays");
+        if (turns.empty() || turns.back() != rays.rotation()) turns.push_back(rays.rotation());
+        if (opacities.empty() || opacities.back() != rays.opacity()) opacities.push_back(rays.opacity());
+    }
+    EXPECT_THAT(turns, ElementsAre(0, 2, 4, 6, 8, 10));
+    // Each track of the element moves in the same grains.
+    EXPECT_THAT(opacities, Each(ResultOf([](float opacity) { return std::fmod(opacity, 2.f); }, 0)));
+    EXPECT_GE(opacities.size(), 50u);
+    EXPECT_EQ(opacities.back(), 100);
 }
 
 TEST_F(Layouts, ATimelineReportsLaterByNameUnlessItLoopsOrIsReplaced) {

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "base/Random.h"
+#include "engine/Director.h"
 #include "engine/FramePainter.h"
+#include "engine/Node.h"
 
 namespace vesk {
 namespace {
@@ -58,7 +60,21 @@ public:
         }
     }
     void present() override {
+        ++wholePresents;
         if (target_ == &kept_) screen_ = kept_;
+        target_ = &screen_;
+    }
+    // Shows only these boxes of the kept frame: the rest of the screen keeps what it showed.
+    void presentChanged(std::span<const Rect> boxes) override {
+        if (target_ != &kept_) return present();
+        presentedBoxes.assign(boxes.begin(), boxes.end());
+        for (const Rect& changed : boxes) {
+            const Rect box = changed.intersection(kOutput);
+            for (int y = firstCentre(box.y); y + 0.5f < box.top(); ++y) {
+                for (int x = firstCentre(box.x); x + 0.5f < box.right(); ++x)
+                    screen_[y * kWidth + x] = kept_[y * kWidth + x];
+            }
+        }
         target_ = &screen_;
     }
     void saveImage(const std::string&, const Rect&, float) override {}
@@ -66,6 +82,8 @@ public:
     const Picture& screen() const { return screen_; }
     long pixelsWritten = 0;
     int straightFrames = 0;  // drawn whole, without keeping them
+    int wholePresents = 0;
+    std::vector<Rect> presentedBoxes;
 
 private:
     static int firstCentre(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
@@ -184,6 +202,49 @@ TEST(Painting, OnlyWhatChangedIsDrawnAgain) {
     FramePainter whole;
     PixelRenderer fresh;
     EXPECT_EQ(renderer.screen(), paint(whole, fresh, boxes));
+}
+
+// A frame like the last is not shown at all; the next change is shown where it lies, and the screen is then right.
+TEST(Painting, AFrameThatChangesNothingIsNotShown) {
+    PixelRenderer renderer;
+    Director director({testing::TempDir() + "vesk-painting-assets", renderer});
+    auto scene = std::make_unique<Node>();
+    scene->add<ColorLayer>(Color{30, 30, 60});
+    Node& mover = scene->add<ColorLayer>(Color{200, 0, 0}, Size{40, 40});
+    mover.setPosition(100, 100);
+    director.replaceScene(std::move(scene));
+    director.advance(0);
+    const Viewport viewport(director.designSize(), renderer.outputSize());
+    const auto colorAt = [&](const Rect& box) {
+        const Vec2 centre = viewport.toPixel({box.x + box.width / 2, box.y + box.height / 2});
+        return renderer.screen()[static_cast<int>(centre.y) * kWidth + static_cast<int>(centre.x)];
+    };
+    const Rect before = mover.worldBox();
+
+    director.draw();
+    EXPECT_EQ(renderer.wholePresents, 1);
+    const Picture first = renderer.screen();
+    for (int frame = 0; frame < 3; ++frame) director.draw();
+    EXPECT_EQ(renderer.wholePresents, 1);
+    EXPECT_THAT(renderer.presentedBoxes, testing::IsEmpty());
+    EXPECT_EQ(renderer.screen(), first);
+
+    mover.setPosition(200, 200);
+    director.draw();
+    EXPECT_EQ(renderer.wholePresents, 1);
+    ASSERT_THAT(renderer.presentedBoxes, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(colorAt(mover.worldBox()), (Color{200, 0, 0, 255}));
+    EXPECT_EQ(colorAt(before), (Color{30, 30, 60, 255}));
+    float shown = 0;
+    for (const Rect& box : renderer.presentedBoxes) shown += box.width * box.height;
+    EXPECT_LT(shown, kWidth * kHeight / 2);
+
+    // A frame that was only saved as a picture is shown with the next, though that one changes nothing.
+    mover.setPosition(100, 300);
+    director.saveImage("picture.png", 1);
+    director.draw();
+    EXPECT_EQ(renderer.wholePresents, 2);
+    EXPECT_EQ(colorAt(mover.worldBox()), (Color{200, 0, 0, 255}));
 }
 
 }  // namespace
