@@ -98,7 +98,35 @@ struct Seen {
     };
     std::vector<Text> texts;
     std::vector<Rect> controls;
+    // What a popup is about, at a glance: its title, written or drawn, and its rows of stars.
+    std::vector<Rect> titles, stars;
 };
+
+// A popup's frame names its title plaque, or the brush heading of a result panel, "titleNode".
+bool isTitle(const Node& node) {
+    return node.name() == "titleNode";
+}
+
+bool isRowOfStars(const Node& node) {
+    constexpr std::string_view kRows[] = {"stars", "starParent", "starNode", "starLayout", "starRow"};
+    return std::ranges::find(kRows, node.name()) != std::end(kRows);
+}
+
+// What a node and everything in it draws, clipped to `clip`.
+Rect drawnBox(const Node& node, const Rect& clip) {
+    Rect all;
+    const auto add = [&all](const Rect& box) {
+        if (box.empty()) return;
+        if (all.empty()) return void(all = box);
+        const float x = std::min(all.x, box.x), y = std::min(all.y, box.y);
+        all = {x, y, std::max(all.right(), box.right()) - x, std::max(all.top(), box.top()) - y};
+    };
+    add(node.worldBox().intersection(clip));
+    for (const Node* child : node.children()) {
+        if (child->isVisible()) add(drawnBox(*child, clip));
+    }
+    return all;
+}
 
 // A dim over the whole window: what lies under it is not what a step is about.
 bool isDim(const Node& node, const Rect& box) {
@@ -113,6 +141,10 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
     const Rect showing = box.intersection(clip);
     const auto* label = dynamic_cast<const Label*>(&node);
     const auto* button = dynamic_cast<const Button*>(&node);
+    if (isTitle(node) || isRowOfStars(node)) {
+        if (const Rect drawn = drawnBox(node, clip); !drawn.empty())
+            (isTitle(node) ? seen.titles : seen.stars).push_back(drawn);
+    }
     if (!showing.empty()) {
         if ((label && !label->text().empty()) || (button && !button->text().empty())) {
             seen.texts.push_back({showing, clip != windowBox()});
@@ -125,7 +157,10 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
 
 Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     constexpr float kBeside = 40;  // as far as the arrow reaches
-    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2;
+    // Stars and titles outweigh moving the guide across the window, and a title outweighs the few texts that she may
+    // have to cover instead on a popup that fills it. Pictures count for nothing: where she must cover something, she
+    // covers them first.
+    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 3, kTitle = 12;
     const Node* scene = &spotlight;
     while (scene->parent()) scene = scene->parent();
     Seen seen;
@@ -152,6 +187,8 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
             around.others.push_back({text, scrolls ? kTextInList : kText, false});
         }
     }
+    for (const Rect& stars : seen.stars) around.others.push_back({stars, kStars, false});
+    for (const Rect& title : seen.titles) around.others.push_back({title, kTitle, false});
     return around;
 }
 
@@ -224,20 +261,42 @@ const ArrowPlace& sideFor(std::int64_t direction, const Rect& pointingDown, cons
     return *best;
 }
 
-// The guide's height: clear of the arrow and of what must stay in view, over as few other texts as can be, and near
-// her usual height.
-float guideHeightBeside(const Guide& guide, const Rect& arrow, const Surroundings& around) {
+// Where the guide stands: her height, and her size, when she must step back to leave a popup's title in view.
+struct GuidePlace {
+    float y = kGuideY, scale = 1;
+
+    // Smaller, she keeps the place of her feet.
+    Rect cover(const Rect& box, float standX) const {
+        return {standX + (box.x - standX) * scale, y + box.y * scale, box.width * scale, box.height * scale};
+    }
+};
+
+// Clear of the arrow and of what must stay in view, over as few other texts as can be, near her usual height, and at
+// her usual size unless a smaller one leaves far more in view.
+GuidePlace guidePlaceBeside(const Guide& guide, const Rect& arrow, const Surroundings& around) {
     constexpr float kStep = 2, kCostOfAPoint = 0.01f;
+    constexpr std::pair<float, float> kSizes[] = {{1.f, 0.f}, {0.8f, 6.f}};  // and what stepping back costs
     Surroundings withArrow = around;
     if (!arrow.empty()) withArrow.musts.push_back(arrow);
-    const float highest = std::max(windowSize().height - kGuideHeight, 0.f);
-    float best = std::min(kGuideY, highest), lowest = -1;
-    for (float y = 0; y <= highest; y += kStep) {
-        const std::array<Rect, 2> covers{moved(guide.parts[0], {0, y}), moved(guide.parts[1], {0, y})};
-        const float cost = costOfCovering(covers, withArrow) + std::abs(y - kGuideY) * kCostOfAPoint;
-        if (lowest < 0 || cost < lowest) best = y, lowest = cost;
+    const float standX = guide.parts[0].centre().x;
+    GuidePlace best;
+    float lowest = -1;
+    for (const auto& [scale, costOfSize] : kSizes) {
+        const float highest = std::max(windowSize().height - kGuideHeight * scale, 0.f);
+        if (lowest < 0) best.y = std::min(kGuideY, highest);
+        for (float y = 0; y <= highest; y += kStep) {
+            const GuidePlace place{y, scale};
+            const std::array<Rect, 2> covers{place.cover(guide.parts[0], standX), place.cover(guide.parts[1], standX)};
+            const float cost = costOfCovering(covers, withArrow) + std::abs(y - kGuideY) * kCostOfAPoint + costOfSize;
+            if (lowest < 0 || cost < lowest) best = place, lowest = cost;
+        }
     }
     return best;
+}
+
+void standAt(const Guide& guide, const GuidePlace& place) {
+    const float standX = guide.parts[0].centre().x;
+    guide.layout->setScale(place.scale).setPosition(standX * (1 - place.scale), place.y);
 }
 
 bool isEnabled(const Node& node) {
@@ -335,7 +394,7 @@ private:
             arrow_->setPosition(place.beyond(hole_, kArrowGap)).setRotation(place.rotation);
             arrowBoxNow = arrowBox(arrowArt_, hole_, place);
         }
-        if (guide_) guide_->layout->setPosition(0, guideHeightBeside(*guide_, arrowBoxNow, around));
+        if (guide_) standAt(*guide_, guidePlaceBeside(*guide_, arrowBoxNow, around));
     }
 
     bool canBeUsed() const {

@@ -82,11 +82,13 @@ protected:
         });
     }
 
-    // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, or a text of a control
-    // beside it, as far as the arrow reaches. The bottom bar's words are drawn into its pictures, so an arrow that
-    // points at one of its buttons lies over no other.
+    // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, a text of a control
+    // beside it, as far as the arrow reaches, or the title of the popup that holds it, be it written or drawn, or the
+    // popup's stars. The
+    // bottom bar's words are drawn into its pictures, so an arrow that points at one of its buttons lies over no other.
     void expectTheStepInView() {
         constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
+        constexpr std::string_view kStars[] = {"stars", "starParent", "starNode", "starLayout", "starRow"};
         const auto within = [](const Node* node, std::string_view ancestor) {
             for (; node; node = node->parent()) {
                 if (node->name() == ancestor) return true;
@@ -104,11 +106,14 @@ protected:
         const std::vector<SeenNode> seen = nodes();
         const Rect hole = grown(find("spotlightHole").box, -kFrameMargin);
         const Rect window{0, 0, windowSize().width, windowSize().height};
-        std::vector<const SeenNode*> covers, texts, beside, barButtons;
+        std::vector<const SeenNode*> covers, texts, beside, barButtons, marks;
+        bool inPopup = false, holdsTheTarget = false;  // the top popup, or the screen when there is none
         for (const SeenNode& node : seen) {
             const bool isDim = node.node->kind() == "layer" && node.node->color().a > 0 &&
                                node.box.intersection(window) == window && !within(node.node, "spotlight");
-            if (isDim) texts.clear(), beside.clear(), barButtons.clear();  // under a popup's backdrop: not the step's
+            if (isDim) texts.clear(), beside.clear(), barButtons.clear(), marks.clear();  // under a popup's backdrop
+            inPopup = inPopup || isDim;
+            holdsTheTarget = holdsTheTarget && !isDim;
             const bool isGuide =
                 within(node.node, kGuide) && (node.node->name() == "figure" || node.node->name() == "bubble");
             if (isGuide || (within(node.node, "tutorial/ui_Bootstrap") && node.node->name() == "pointer")) {
@@ -118,18 +123,34 @@ protected:
             } else if (!node.text.empty()) {
                 texts.push_back(&node);
             }
+            const bool isMark =
+                within(node.node, "titleNode") || (inPopup && std::ranges::any_of(kStars, [&](std::string_view stars) {
+                                                       return within(node.node, stars);
+                                                   }));
+            if (isMark && !node.box.empty()) marks.push_back(&node);
             const bool isControl = dynamic_cast<const Button*>(node.node) || node.node->hasTouchHandler();
             if (dynamic_cast<const Button*>(node.node) && within(node.node, "bottomBar")) barButtons.push_back(&node);
             const bool isBackdrop =
                 node.box.contains(hole.centre()) || node.box.width * node.box.height > window.width * window.height / 4;
+            const bool isSmall = node.box.width * node.box.height <= window.width * window.height / 4;
+            if (isControl && isSmall && !within(node.node, "spotlight") && node.box.contains(hole.centre())) {
+                holdsTheTarget = true;
+            }
             if (isControl && !isBackdrop && overlap(node.box, grown(hole, kBeside))) {
                 beside.push_back(&node);
             }
         }
+        if (!holdsTheTarget)
+            marks.clear();  // a popup that opens over the step: the guide will leave with its spotlight
         const auto [chapter, step] = tutorial::current();
         const bool isOnTheBar = std::ranges::any_of(
             barButtons, [&](const SeenNode* button) { return button->box.contains(hole.centre()); });
         for (const SeenNode* cover : covers) {
+            for (const SeenNode* mark : marks) {
+                EXPECT_FALSE(overlap(cover->box, mark->box))
+                    << cover->node->name() << " covers the popup's " << mark->node->name() << " \"" << mark->text
+                    << "\" at " << chapter << "/" << step << " on " << scene() << ", height " << windowSize().height;
+            }
             for (const SeenNode* button : barButtons) {
                 EXPECT_FALSE(isOnTheBar && cover->node->name() == "pointer" && !button->box.contains(hole.centre()) &&
                              overlap(cover->box, button->box))
