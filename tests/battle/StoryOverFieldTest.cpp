@@ -9,13 +9,7 @@ constexpr std::string_view kTalk = "tutorial/ui_talk_01";
 // The front row of the prologue's fixed lineup.
 constexpr const char* kFrontRow[] = {"沈岳亭", "顾寒汀", "铁万钧"};
 
-class StoryOverField : public Scenario, public testing::WithParamInterface<int> {
-protected:
-    StoryOverField() {
-        settings().width = 640;
-        settings().height = GetParam();
-    }
-};
+class StoryOverField : public AtHeight<Scenario> {};
 
 TEST_P(StoryOverField, TheFirstLinesOfThePrologueHideNoNameOfTheFrontRow) {
     logIn();

@@ -351,14 +351,7 @@ TEST_F(Lineup, TheTutorialDressesAHeroWhateverPageWasLeftOpen) {
     EXPECT_TRUE(tutorial::at({7, 5}) && tutorial::isDone("help7"));
 }
 
-// The parameter is the window's height in pixels.
-class LineupAtHeight : public Lineup, public testing::WithParamInterface<int> {
-protected:
-    LineupAtHeight() {
-        settings().width = 640;
-        settings().height = GetParam();
-    }
-};
+class LineupAtHeight : public AtHeight<Lineup> {};
 
 // The band that takes the card's taps is fixed from the screen's edges: the card must lie inside it, feet and all.
 TEST_P(LineupAtHeight, ATapAnywhereOnTheHeroOpensIt) {

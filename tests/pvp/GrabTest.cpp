@@ -251,14 +251,7 @@ TEST_F(Grab, NoRobberiesOpenNoPopup) {
     EXPECT_EQ(player().stacks[kThirdPiece], 1);
 }
 
-// The parameter is the window's height in pixels.
-class GrabAtHeight : public Grab, public testing::WithParamInterface<int> {
-protected:
-    GrabAtHeight() {
-        settings().width = 640;
-        settings().height = GetParam();
-    }
-};
+class GrabAtHeight : public AtHeight<Grab> {};
 
 TEST_P(GrabAtHeight, SwipesOnlyBelowTheSameBandAtEveryHeight) {
     enter();

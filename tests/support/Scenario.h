@@ -43,4 +43,14 @@ private:
     std::string log_;
 };
 
+// A fixture of `Base` in a window 640 pixels wide and as many high as the test's parameter.
+template <typename Base = Scenario>
+class AtHeight : public Base, public testing::WithParamInterface<int> {
+protected:
+    AtHeight() {
+        this->settings().width = 640;
+        this->settings().height = this->GetParam();
+    }
+};
+
 }  // namespace vesk
