@@ -27,9 +27,8 @@ double Collectible::cellNumber(std::string_view column) const {
     return parseNumber(cellText(column)).value_or(0);
 }
 
-const ConfigRow* Collectible::rowOr(const ConfigTable& table, Tid tid, const ConfigTable& standIn) {
-    const ConfigRow* row = table.find(tid);
-    return row ? row : &standIn.rows().front();
+const ConfigRow* Collectible::rowOr(const ConfigRow* found, const ConfigTable& standIn) {
+    return found ? found : &standIn.rows().front();
 }
 
 bool Collectible::hasPawnReward(std::int64_t type) const {

@@ -4,6 +4,7 @@
 // while questions about the lineup are answered from the present state, so it must not outlive its `PlayerState`.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,30 @@ inline constexpr InstanceId kNoId = 0;
 
 // The colour of a name, by the star of its template.
 Color starColor(int star);
+
+// The rows of one table by template id, remembered over one pass through a list. Owned things share few templates,
+// while each lookup in the table writes the id as text and walks a tree of names.
+class TemplateRows {
+public:
+    explicit TemplateRows(const ConfigTable& table) : table_(&table) {}
+
+    const ConfigRow* find(Tid tid) {
+        Slot& slot = slots_[static_cast<std::uint64_t>(tid) % slots_.size()];
+        if (!slot.known || slot.tid != tid) slot = {tid, table_->find(tid), true};
+        return slot.row;
+    }
+
+private:
+    // One place for each id's remainder: ids that share a place only cost a second lookup.
+    struct Slot {
+        Tid tid = 0;
+        const ConfigRow* row = nullptr;
+        bool known = false;
+    };
+
+    const ConfigTable* table_;
+    std::array<Slot, 256> slots_{};
+};
 
 class Collectible {
 public:
@@ -49,8 +74,8 @@ protected:
     std::int64_t cellInteger(std::string_view column) const;
     double cellNumber(std::string_view column) const;
 
-    // The row of `tid`, or else the only row of `standIn`.
-    static const ConfigRow* rowOr(const ConfigTable& table, Tid tid, const ConfigTable& standIn);
+    // The row that a table lookup `found`, or else the only row of `standIn`.
+    static const ConfigRow* rowOr(const ConfigRow* found, const ConfigTable& standIn);
     // Whether the pawn shop lists this talent under that type.
     bool hasPawnReward(std::int64_t type) const;
 

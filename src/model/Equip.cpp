@@ -65,11 +65,14 @@ const ConfigTable& defaultEquip() {
 
 }  // namespace
 
-Equip::Equip(const PlayerState& state, Tid tid)
-    : Collectible(state, kNoId, tid, rowOr(state.tables()["equipments_config"], tid, defaultEquip())) {}
+Equip::Equip(const PlayerState& state, Tid tid) : Equip(state, tid, state.tables()["equipments_config"].find(tid)) {}
 
-Equip Equip::fromEntry(const PlayerState& state, const Json& entry) {
-    Equip equip(state, entry["tid"].integer());
+Equip::Equip(const PlayerState& state, Tid tid, const ConfigRow* found)
+    : Collectible(state, kNoId, tid, rowOr(found, defaultEquip())) {}
+
+Equip Equip::fromEntry(const PlayerState& state, const Json& entry, TemplateRows& rows) {
+    const Tid tid = entry["tid"].integer();
+    Equip equip(state, tid, rows.find(tid));
     equip.id_ = entry["id"].integer();
     equip.level_ = entry["level"].smallInteger();
     equip.additionalMoney_ = lists::amountOf(entry["additionalMoney"]);
@@ -284,7 +287,8 @@ std::vector<Equip> PlayerEquipInfo::getcanGrow() const {
 }
 
 void PlayerEquipInfo::setEquips(const Json& list) {
-    equips_ = lists::readObjects(list, [this](const Json& entry) { return Equip::fromEntry(*state_, entry); });
+    TemplateRows rows(state_->tables()["equipments_config"]);
+    equips_ = lists::readObjects(list, [&](const Json& entry) { return Equip::fromEntry(*state_, entry, rows); });
 }
 
 void PlayerEquipInfo::setLevel(InstanceId id, int level) {

@@ -37,7 +37,8 @@ class Equip : public Collectible {
 public:
     // A template-only piece. A tid without a row gives the stand-in "错误装备".
     Equip(const PlayerState& state, Tid tid);
-    static Equip fromEntry(const PlayerState& state, const Json& entry);
+    // `rows` are those of its table, remembered over the list being read.
+    static Equip fromEntry(const PlayerState& state, const Json& entry, TemplateRows& rows);
 
     const ConfigRow& getEquip() const { return *row_; }
     int getLevel() const { return level_; }
@@ -76,6 +77,7 @@ public:
     int getGrowGold() const;             // gold for a rebirth
 
 private:
+    Equip(const PlayerState& state, Tid tid, const ConfigRow* found);  // `found` in its table
     friend class PlayerEquipInfo;
 
     double totalOf(std::size_t refineSlot) const;

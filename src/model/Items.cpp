@@ -30,10 +30,14 @@ const ConfigTable& errorItem() {
 }  // namespace
 
 CardItem::CardItem(const PlayerState& state, Tid tid)
-    : Collectible(state, kNoId, tid, rowOr(state.tables()["items_config"], tid, errorItem())) {}
+    : CardItem(state, tid, state.tables()["items_config"].find(tid)) {}
 
-CardItem CardItem::fromEntry(const PlayerState& state, const Json& entry) {
-    CardItem item(state, entry["tid"].integer());
+CardItem::CardItem(const PlayerState& state, Tid tid, const ConfigRow* found)
+    : Collectible(state, kNoId, tid, rowOr(found, errorItem())) {}
+
+CardItem CardItem::fromEntry(const PlayerState& state, const Json& entry, TemplateRows& rows) {
+    const Tid tid = entry["tid"].integer();
+    CardItem item(state, tid, rows.find(tid));
     item.id_ = entry["id"].integer();
     item.count_ = entry["count"].smallInteger();
     return item;
@@ -70,12 +74,16 @@ std::optional<int> CardItemsInfo::firstStackCount(Tid tid) const {
 }
 
 void CardItemsInfo::setData(const Json& list) {
-    items_ = lists::readObjects(list, [this](const Json& entry) { return CardItem::fromEntry(*state_, entry); });
+    TemplateRows rows(state_->tables()["items_config"]);
+    items_ = lists::readObjects(list, [&](const Json& entry) { return CardItem::fromEntry(*state_, entry, rows); });
 }
 
-const ConfigRow* PieceInfo::row() const {
-    return isOfHero() || isOfEquip() ? state_->tables().findTemplate(tid_) : nullptr;
-}
+PieceInfo::PieceInfo(const PlayerState& state, Tid tid, InstanceId id, int amount)
+    : state_(&state),
+      tid_(tid),
+      id_(id),
+      amount_(amount),
+      row_(isOfHero() || isOfEquip() ? state.tables().findTemplate(tid) : nullptr) {}
 
 std::string PieceInfo::getDesc() const {
     const ConfigRow* piece = row();
@@ -91,7 +99,9 @@ std::int64_t PieceInfo::getSellMoney() const {
 Collectible PieceInfo::getObj() const {
     if (!isOfHero() && !isOfEquip()) state_->reportError("没有碎片tid 对应的 物品");
     if (!row()) return RoleInfo(*state_, 0);
-    return *state_->rolesManager().getObjByTid(tid_);
+    const Tid target = row()->integer("templateId");
+    if (isOfHero()) return RoleInfo(*state_, target);
+    return Equip(*state_, target);
 }
 
 int PieceInfo::getComposedNum() const {

@@ -22,7 +22,8 @@ class CardItem : public Collectible {
 public:
     // A template-only item. A tid without a row gives the stand-in "错误信息".
     CardItem(const PlayerState& state, Tid tid);
-    static CardItem fromEntry(const PlayerState& state, const Json& entry);
+    // `rows` are those of its table, remembered over the list being read.
+    static CardItem fromEntry(const PlayerState& state, const Json& entry, TemplateRows& rows);
 
     const ConfigRow& getCardItem() const { return *row_; }
     int getCount() const { return count_; }
@@ -34,6 +35,7 @@ public:
     std::string getError() const;
 
 private:
+    CardItem(const PlayerState& state, Tid tid, const ConfigRow* found);  // `found` in its table
     int count_ = 0;
 };
 
@@ -60,8 +62,7 @@ private:
 // A stack of hero pieces or of equipment pieces.
 class PieceInfo {
 public:
-    PieceInfo(const PlayerState& state, Tid tid, InstanceId id = kNoId, int amount = 0)
-        : state_(&state), tid_(tid), id_(id), amount_(amount) {}
+    PieceInfo(const PlayerState& state, Tid tid, InstanceId id = kNoId, int amount = 0);
 
     InstanceId getId() const { return id_; }
     Tid getTid() const { return tid_; }
@@ -78,12 +79,13 @@ public:
     bool isComposable() const;   // never for an unknown piece
 
 private:
-    const ConfigRow* row() const;  // null for an unknown piece
+    const ConfigRow* row() const { return row_; }  // null for an unknown piece
 
     const PlayerState* state_;
     Tid tid_;
     InstanceId id_;
     int amount_;
+    const ConfigRow* row_;
 };
 
 class PiecesInfo {

@@ -45,10 +45,13 @@ std::int64_t scoreOf(const BondContext& thingAlone, int talent, int level, const
 }  // namespace
 
 RoleInfo::RoleInfo(const PlayerState& state, Tid tid)
-    : Collectible(state, kNoId, tid, state.tables()["roles_config"].find(tid)) {}
+    : RoleInfo(state, tid, state.tables()["roles_config"].find(tid)) {}
 
-RoleInfo RoleInfo::fromEntry(const PlayerState& state, const Json& entry) {
-    RoleInfo role(state, entry["tid"].integer());
+RoleInfo::RoleInfo(const PlayerState& state, Tid tid, const ConfigRow* found) : Collectible(state, kNoId, tid, found) {}
+
+RoleInfo RoleInfo::fromEntry(const PlayerState& state, const Json& entry, TemplateRows& rows) {
+    const Tid tid = entry["tid"].integer();
+    RoleInfo role(state, tid, rows.find(tid));
     role.id_ = entry["id"].integer();
     if (const Json& level = entry["level"]; level.present()) role.level_ = level.smallInteger();
     role.rank_ = entry["rank"].smallInteger();
@@ -265,7 +268,8 @@ std::vector<RoleInfo> PlayerRolesInfo::getcanGrow() const {
 }
 
 void PlayerRolesInfo::setRoles(const Json& list) {
-    roles_ = lists::readObjects(list, [this](const Json& entry) { return RoleInfo::fromEntry(*state_, entry); });
+    TemplateRows rows(state_->tables()["roles_config"]);
+    roles_ = lists::readObjects(list, [&](const Json& entry) { return RoleInfo::fromEntry(*state_, entry, rows); });
 }
 
 }  // namespace vesk

@@ -24,7 +24,8 @@ class RoleInfo : public Collectible {
 public:
     // A template-only card, of level 0. Tid 0 is the empty card that stands for an empty place.
     RoleInfo(const PlayerState& state, Tid tid);
-    static RoleInfo fromEntry(const PlayerState& state, const Json& entry);
+    // `rows` are those of its table, remembered over the list being read.
+    static RoleInfo fromEntry(const PlayerState& state, const Json& entry, TemplateRows& rows);
 
     bool isEmpty() const { return tid_ == 0; }
     const ConfigRow* getRole() const { return row_; }  // null for an empty card and an unknown template
@@ -80,6 +81,7 @@ public:
     int getComposedNum() const;        // pieces needed to compose it; below 4 stars the error toast and 0
 
 private:
+    RoleInfo(const PlayerState& state, Tid tid, const ConfigRow* found);  // `found` in its table
     friend class PlayerRolesInfo;
 
     Stats levelUpStats() const;

@@ -46,10 +46,14 @@ std::string getStatusByStr(const Tables& tables, std::string_view entry) {
 }
 
 Treasure::Treasure(const PlayerState& state, Tid tid)
-    : Collectible(state, kNoId, tid, rowOr(state.tables()["treasures_config"], tid, errorTreasure())) {}
+    : Treasure(state, tid, state.tables()["treasures_config"].find(tid)) {}
 
-Treasure Treasure::fromEntry(const PlayerState& state, const Json& entry) {
-    Treasure treasure(state, entry["tid"].integer());
+Treasure::Treasure(const PlayerState& state, Tid tid, const ConfigRow* found)
+    : Collectible(state, kNoId, tid, rowOr(found, errorTreasure())) {}
+
+Treasure Treasure::fromEntry(const PlayerState& state, const Json& entry, TemplateRows& rows) {
+    const Tid tid = entry["tid"].integer();
+    Treasure treasure(state, tid, rows.find(tid));
     treasure.id_ = entry["id"].integer();
     treasure.level_ = entry["level"].smallInteger();
     treasure.rank_ = entry["rank"].smallInteger();
@@ -246,7 +250,8 @@ std::vector<Treasure> PlayerTreasuresInfo::getcanResolve() const {
 }
 
 void PlayerTreasuresInfo::setTreasures(const Json& list) {
-    treasures_ = lists::readObjects(list, [this](const Json& entry) { return Treasure::fromEntry(*state_, entry); });
+    TemplateRows rows(state_->tables()["treasures_config"]);
+    treasures_ = lists::readObjects(list, [&](const Json& entry) { return Treasure::fromEntry(*state_, entry, rows); });
 }
 
 }  // namespace vesk

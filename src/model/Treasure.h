@@ -29,7 +29,8 @@ class Treasure : public Collectible {
 public:
     // A template-only treasure. A tid without a row gives the stand-in "错误宝物".
     Treasure(const PlayerState& state, Tid tid);
-    static Treasure fromEntry(const PlayerState& state, const Json& entry);
+    // `rows` are those of its table, remembered over the list being read.
+    static Treasure fromEntry(const PlayerState& state, const Json& entry, TemplateRows& rows);
 
     const ConfigRow& getTreasure() const { return *row_; }
     int getLevel() const { return level_; }
@@ -58,6 +59,7 @@ public:
     std::vector<TreasureBond> getJiBan() const;
 
 private:
+    Treasure(const PlayerState& state, Tid tid, const ConfigRow* found);  // `found` in its table
     std::optional<std::int64_t> expOfLevel(int level) const;
     std::int64_t mainValue() const;
     std::string statusText(std::string_view column) const;

@@ -109,6 +109,21 @@ TEST_F(Merge, TheLineupTheCampaignAndListsAreReplacedWhole) {
     EXPECT_EQ(state.playerEquipInfo.getAllEquips().size(), 1u);
 }
 
+// 10261 and 9749 lie 256 on either side of 10005, and 10283 as far from 10027.
+TEST_F(Merge, EachThingOfAListKeepsTheRowOfItsOwnTemplate) {
+    own("cardRoles", R"({"id": 1, "tid": 10005}, {"id": 2, "tid": 10261}, {"id": 3, "tid": 10027},
+                        {"id": 4, "tid": 10005}, {"id": 5, "tid": 9749}, {"id": 6, "tid": 10283},
+                        {"id": 7, "tid": 10027}, {"id": 8, "tid": -10005}, {"id": 9, "tid": 10005})");
+    Texts names;
+    for (const RoleInfo& role : state.playerRolesInfo.getRoles()) names.push_back(role.getName());
+    EXPECT_EQ(names, (Texts{"甲", "", "乙", "甲", "", "", "乙", "", "甲"}));
+
+    own("cardEquipments", R"({"id": 1, "tid": 45201}, {"id": 2, "tid": 45457}, {"id": 3, "tid": 45201})");
+    Texts equipNames;
+    for (const Equip& piece : state.playerEquipInfo.getAllEquips()) equipNames.push_back(piece.getName());
+    EXPECT_EQ(equipNames, (Texts{"金剑", "错误装备", "金剑"}));
+}
+
 TEST_F(Merge, ItsOwnOrderDecidesBetweenKeysNotTheReplys) {
     merge(R"({"worldRewards": [{"id": 1, "count": 1}]})");
     EXPECT_FALSE(state.levelInfos.worldRewards.contains(1));
