@@ -20,6 +20,7 @@ constexpr double kPatienceSeconds = 3;              // for a used target to lead
 constexpr float kArrowGap = 10, kFrameMargin = 4;   // the frame stays off the name beneath a control
 constexpr float kArrowBobOut = 6, kArrowBobIn = 4;  // how far the bobbing arrow moves from its place, each way
 constexpr double kSettleTimes[] = {0.25, 0.5, 1};   // when the guide looks again at a screen that was still arriving
+constexpr double kLookAgainSeconds = 0.2;           // how often she looks whether she stands over what must show
 constexpr float kGuideY = 140, kGuideOnlyY = 90, kGuideHeight = 120;
 
 struct Overlay {
@@ -146,10 +147,12 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
             (isTitle(node) ? seen.titles : seen.stars).push_back(drawn);
     }
     if (!showing.empty()) {
+        // Partly scrolled out of its list, a text still shows where the list brings it back.
+        const Rect whole = box.intersection(windowBox());
         if ((label && !label->text().empty()) || (button && !button->text().empty())) {
-            seen.texts.push_back({showing, clip != windowBox()});
+            seen.texts.push_back({whole, clip != windowBox()});
         }
-        if (button || node.hasTouchHandler()) seen.controls.push_back(showing);
+        if (button || node.hasTouchHandler()) seen.controls.push_back(whole);
     }
     if (node.clips() && showing.empty()) return;
     for (const Node* child : node.children()) lookAt(*child, node.clips() ? showing : clip, skipped, seen);
@@ -366,6 +369,7 @@ private:
         if (used_ && !isLoading()) waited_ += seconds;
         if ((followsNode_ && !target_) || waited_ > kPatienceSeconds) return removeFromParent();
         if (followsNode_) hole_ = target_->worldBox();
+        sinceLook_ += seconds;
         picture_->setVisible(canBeUsed());
         // The picture is laid out in world space, wherever the parent lies.
         const float scale = worldTransform().a;
@@ -384,17 +388,32 @@ private:
             bands_[i]->setPosition(box.x, box.y).setSize({std::max(box.width, 0.f), std::max(box.height, 0.f)});
         }
         frame_->setPosition(hole_.centre()).setSize({hole_.width + 2 * kFrameMargin, hole_.height + 2 * kFrameMargin});
-        if (placedFor_ == hole_) return;
-        // Only when the hole moves: the guide and the arrow stay put while the screen around them changes.
+        if (placedFor_ == hole_ && !(sinceLook_ >= kLookAgainSeconds && coversWhatMustShow())) return;
+        // When the hole moves, or what must stay in view comes under them: else the guide and the arrow stay put while
+        // the screen around them changes.
         placedFor_ = hole_;
+        sinceLook_ = 0;
         const Surroundings around = surroundingsOf(hole_, *this);
-        Rect arrowBoxNow;
+        covers_.clear();
         if (arrow_) {
             const ArrowPlace& place = sideFor(row_->integer("arrowDirection"), arrowArt_, hole_, around);
             arrow_->setPosition(place.beyond(hole_, kArrowGap)).setRotation(place.rotation);
-            arrowBoxNow = arrowBox(arrowArt_, hole_, place);
+            covers_.push_back(arrowBox(arrowArt_, hole_, place));
         }
-        if (guide_) standAt(*guide_, guidePlaceBeside(*guide_, arrowBoxNow, around));
+        if (guide_) {
+            const GuidePlace place = guidePlaceBeside(*guide_, arrow_ ? covers_.front() : Rect{}, around);
+            standAt(*guide_, place);
+            const float standX = guide_->parts[0].centre().x;
+            for (const Rect& part : guide_->parts) covers_.push_back(place.cover(part, standX));
+        }
+    }
+
+    bool coversWhatMustShow() {
+        sinceLook_ = 0;
+        const Surroundings around = surroundingsOf(hole_, *this);
+        return std::ranges::any_of(around.musts, [this](const Rect& must) {
+            return std::ranges::any_of(covers_, [&](const Rect& cover) { return overlaps(cover, must); });
+        });
     }
 
     bool canBeUsed() const {
@@ -424,6 +443,8 @@ private:
     std::optional<Guide> guide_;
     Rect arrowArt_;  // the arrow's box when it points down with its tip at the origin
     std::optional<Rect> placedFor_;
+    std::vector<Rect> covers_;  // the arrow's box and the guide's, where they stand
+    double sinceLook_ = 0;      // since the guide last looked at what is around the hole
     std::array<Handle<Node>, 4> bands_;
     bool used_ = false;
     double waited_ = 0;
