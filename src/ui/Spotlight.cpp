@@ -20,7 +20,6 @@ constexpr double kPatienceSeconds = 3;              // for a used target to lead
 constexpr float kArrowGap = 10, kFrameMargin = 4;   // the frame stays off the name beneath a control
 constexpr float kArrowBobOut = 6, kArrowBobIn = 4;  // how far the bobbing arrow moves from its place, each way
 constexpr double kSettleTimes[] = {0.25, 0.5, 1};   // when the guide looks again at a screen that was still arriving
-constexpr double kLookAgainSeconds = 0.2;           // how often she looks whether she stands over what must show
 constexpr float kGuideY = 140, kGuideOnlyY = 90, kGuideHeight = 120;
 
 struct Overlay {
@@ -369,7 +368,6 @@ private:
         if (used_ && !isLoading()) waited_ += seconds;
         if ((followsNode_ && !target_) || waited_ > kPatienceSeconds) return removeFromParent();
         if (followsNode_) hole_ = target_->worldBox();
-        sinceLook_ += seconds;
         picture_->setVisible(canBeUsed());
         // The picture is laid out in world space, wherever the parent lies.
         const float scale = worldTransform().a;
@@ -388,12 +386,11 @@ private:
             bands_[i]->setPosition(box.x, box.y).setSize({std::max(box.width, 0.f), std::max(box.height, 0.f)});
         }
         frame_->setPosition(hole_.centre()).setSize({hole_.width + 2 * kFrameMargin, hole_.height + 2 * kFrameMargin});
-        if (placedFor_ == hole_ && !(sinceLook_ >= kLookAgainSeconds && coversWhatMustShow())) return;
-        // When the hole moves, or what must stay in view comes under them: else the guide and the arrow stay put while
-        // the screen around them changes.
-        placedFor_ = hole_;
-        sinceLook_ = 0;
+        // Only when the hole moves, or what must stay in view comes under them, such as a popup that opens: else the
+        // guide and the arrow stay put while the screen around them changes.
         const Surroundings around = surroundingsOf(hole_, *this);
+        if (placedFor_ == hole_ && !coversAny(around.musts)) return;
+        placedFor_ = hole_;
         covers_.clear();
         if (arrow_) {
             const ArrowPlace& place = sideFor(row_->integer("arrowDirection"), arrowArt_, hole_, around);
@@ -408,10 +405,8 @@ private:
         }
     }
 
-    bool coversWhatMustShow() {
-        sinceLook_ = 0;
-        const Surroundings around = surroundingsOf(hole_, *this);
-        return std::ranges::any_of(around.musts, [this](const Rect& must) {
+    bool coversAny(std::span<const Rect> boxes) const {
+        return std::ranges::any_of(boxes, [this](const Rect& must) {
             return std::ranges::any_of(covers_, [&](const Rect& cover) { return overlaps(cover, must); });
         });
     }
@@ -444,7 +439,6 @@ private:
     Rect arrowArt_;  // the arrow's box when it points down with its tip at the origin
     std::optional<Rect> placedFor_;
     std::vector<Rect> covers_;  // the arrow's box and the guide's, where they stand
-    double sinceLook_ = 0;      // since the guide last looked at what is around the hole
     std::array<Handle<Node>, 4> bands_;
     bool used_ = false;
     double waited_ = 0;
