@@ -146,10 +146,12 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
             (isTitle(node) ? seen.titles : seen.stars).push_back(drawn);
     }
     if (!showing.empty()) {
+        // Partly scrolled out of its list, a text still shows where the list brings it back.
+        const Rect whole = box.intersection(windowBox());
         if ((label && !label->text().empty()) || (button && !button->text().empty())) {
-            seen.texts.push_back({showing, clip != windowBox()});
+            seen.texts.push_back({whole, clip != windowBox()});
         }
-        if (button || node.hasTouchHandler()) seen.controls.push_back(showing);
+        if (button || node.hasTouchHandler()) seen.controls.push_back(whole);
     }
     if (node.clips() && showing.empty()) return;
     for (const Node* child : node.children()) lookAt(*child, node.clips() ? showing : clip, skipped, seen);
@@ -384,17 +386,29 @@ private:
             bands_[i]->setPosition(box.x, box.y).setSize({std::max(box.width, 0.f), std::max(box.height, 0.f)});
         }
         frame_->setPosition(hole_.centre()).setSize({hole_.width + 2 * kFrameMargin, hole_.height + 2 * kFrameMargin});
-        if (placedFor_ == hole_) return;
-        // Only when the hole moves: the guide and the arrow stay put while the screen around them changes.
-        placedFor_ = hole_;
+        // Only when the hole moves, or what must stay in view comes under them, such as a popup that opens: else the
+        // guide and the arrow stay put while the screen around them changes.
         const Surroundings around = surroundingsOf(hole_, *this);
-        Rect arrowBoxNow;
+        if (placedFor_ == hole_ && !coversAny(around.musts)) return;
+        placedFor_ = hole_;
+        covers_.clear();
         if (arrow_) {
             const ArrowPlace& place = sideFor(row_->integer("arrowDirection"), arrowArt_, hole_, around);
             arrow_->setPosition(place.beyond(hole_, kArrowGap)).setRotation(place.rotation);
-            arrowBoxNow = arrowBox(arrowArt_, hole_, place);
+            covers_.push_back(arrowBox(arrowArt_, hole_, place));
         }
-        if (guide_) standAt(*guide_, guidePlaceBeside(*guide_, arrowBoxNow, around));
+        if (guide_) {
+            const GuidePlace place = guidePlaceBeside(*guide_, arrow_ ? covers_.front() : Rect{}, around);
+            standAt(*guide_, place);
+            const float standX = guide_->parts[0].centre().x;
+            for (const Rect& part : guide_->parts) covers_.push_back(place.cover(part, standX));
+        }
+    }
+
+    bool coversAny(std::span<const Rect> boxes) const {
+        return std::ranges::any_of(boxes, [this](const Rect& must) {
+            return std::ranges::any_of(covers_, [&](const Rect& cover) { return overlaps(cover, must); });
+        });
     }
 
     bool canBeUsed() const {
@@ -424,6 +438,7 @@ private:
     std::optional<Guide> guide_;
     Rect arrowArt_;  // the arrow's box when it points down with its tip at the origin
     std::optional<Rect> placedFor_;
+    std::vector<Rect> covers_;  // the arrow's box and the guide's, where they stand
     std::array<Handle<Node>, 4> bands_;
     bool used_ = false;
     double waited_ = 0;

@@ -216,7 +216,7 @@ TEST_F(Playthrough, QuittingInALateChapterLeavesAGameThatGoesOn) {
     quitOnceInEachOf({11, 12});
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, Walkthrough, testing::Values(854, 1386));
+INSTANTIATE_TEST_SUITE_P(Heights, Walkthrough, testing::Values(854, 960, 1136, 1386));
 
 }  // namespace
 }  // namespace vesk
