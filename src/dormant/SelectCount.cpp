@@ -1,7 +1,7 @@
 #include "data/Tables.h"
 #include "dormant/Screens.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/Bars.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/Screen.h"
 

@@ -2,8 +2,8 @@
 #include "data/Tables.h"
 #include "engine/EditBox.h"
 #include "screens/bag/Bag.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/Bars.h"
+#include "ui/GlobalUI.h"
 #include "ui/Screen.h"
 
 namespace vesk {

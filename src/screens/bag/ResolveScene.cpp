@@ -1,11 +1,11 @@
 // The pawnshop: up to five objects are given up for resources, or one is traded in for what was spent on it.
 #include "screens/bag/Bag.h"
 #include "screens/bag/PawnPicker.h"
-#include "screens/home/Home.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
+#include "ui/NoticeBoard.h"
 
 namespace vesk {
 namespace {

@@ -5,9 +5,9 @@
 #include "screens/battle/Battle.h"
 #include "screens/battle/BattleStage.h"
 #include "screens/battle/ResultPanels.h"
-#include "screens/map/Map.h"
 #include "ui/Effects.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/RewardCells.h"
 #include "ui/Tutorial.h"
 

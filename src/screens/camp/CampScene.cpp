@@ -1,9 +1,9 @@
 // The player's own lineup: placing heroes and buddies, wearing things, and the tutorial's way through it.
 #include "screens/camp/Camp.h"
+#include "screens/camp/FormationEditor.h"
 #include "screens/camp/LineupPages.h"
+#include "screens/camp/Pickers.h"
 #include "screens/hero/Hero.h"
-#include "screens/panels/FormationEditor.h"
-#include "screens/panels/Pickers.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/Tutorial.h"
 

@@ -1,9 +1,9 @@
 // The equipment screen: owned equipment on one tab, equipment pieces on the other.
-#include "screens/bag/Bag.h"
 #include "screens/equip/Equipment.h"
 #include "ui/BagPlaces.h"
 #include "ui/GearRow.h"
 #include "ui/PieceRows.h"
+#include "ui/SellKinds.h"
 #include "ui/Widgets.h"
 
 namespace vesk {

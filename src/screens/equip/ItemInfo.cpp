@@ -1,8 +1,8 @@
 // The detail popup of items and pieces.
 #include "data/Cells.h"
 #include "screens/equip/Equipment.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/DetailPopup.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 
 namespace vesk {

@@ -1,5 +1,4 @@
 // The hero screen: owned heroes on one tab, hero pieces on the other.
-#include "screens/bag/Bag.h"
 #include "screens/hero/Hero.h"
 #include "screens/hero/HeroViews.h"
 #include "ui/BagPlaces.h"
@@ -7,6 +6,7 @@
 #include "ui/Icons.h"
 #include "ui/ObjectRow.h"
 #include "ui/PieceRows.h"
+#include "ui/SellKinds.h"
 #include "ui/Tutorial.h"
 #include "ui/Widgets.h"
 

@@ -3,7 +3,7 @@
 #include "net/Services.h"
 #include "screens/login/Login.h"
 #include "screens/login/LoginRoad.h"
-#include "screens/panels/Notices.h"
+#include "screens/login/Notices.h"
 
 namespace vesk::login {
 namespace {

@@ -5,14 +5,14 @@
 #include "screens/battle/Battle.h"
 #include "screens/map/Map.h"
 #include "screens/map/MapPanels.h"
+#include "screens/map/Poems.h"
 #include "screens/map/WorldView.h"
-#include "screens/panels/EnergyDialog.h"
-#include "screens/panels/GlobalUI.h"
-#include "screens/panels/Poems.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/DialogManager.h"
+#include "ui/EnergyDialog.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {

@@ -1,8 +1,8 @@
 // The grab's small popups: the truce, one piece, and the outcome of several robberies.
 #include "data/PvpRules.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/pvp/Grab.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"

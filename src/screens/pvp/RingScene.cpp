@@ -3,12 +3,12 @@
 
 #include "data/PvpRules.h"
 #include "data/Tables.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/pvp/Pvp.h"
 #include "screens/pvp/Rivals.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"
 #include "ui/Widgets.h"

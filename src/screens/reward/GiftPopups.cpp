@@ -2,12 +2,12 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "data/Tables.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/reward/Reward.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/ClaimList.h"
 #include "ui/Effects.h"
+#include "ui/GlobalUI.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {

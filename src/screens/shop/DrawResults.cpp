@@ -7,9 +7,9 @@
 #include "data/Tables.h"
 #include "engine/Action.h"
 #include "screens/hero/Hero.h"
-#include "screens/map/Map.h"
 #include "screens/shop/Recruiting.h"
 #include "ui/Effects.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/Tutorial.h"
 

@@ -1,11 +1,11 @@
 // The shop's two lists: items under daily caps, and the VIP gift packs.
 #include "data/Market.h"
 #include "data/Tables.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/shop/ShopPages.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/CountChooser.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"

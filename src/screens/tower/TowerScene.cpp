@@ -1,13 +1,13 @@
 // The trial tower: one floor's boss at a time, two lives, timed sweeps and resets.
 #include "data/Tables.h"
 #include "screens/battle/Battle.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/tower/Tower.h"
 #include "screens/tower/TowerPopups.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/Effects.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/Screen.h"
 
 namespace vesk {

@@ -1,6 +1,5 @@
 // Refining a treasure by one rank, for silver and other treasures.
 #include "engine/ScrollView.h"
-#include "screens/bag/Bag.h"
 #include "screens/treasure/TreasureViews.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/Bars.h"
@@ -8,6 +7,7 @@
 #include "ui/GrowthScreen.h"
 #include "ui/Icons.h"
 #include "ui/RowList.h"
+#include "ui/SellKinds.h"
 
 namespace vesk {
 namespace {

@@ -3,7 +3,6 @@
 
 #include "base/Text.h"
 #include "engine/Action.h"
-#include "screens/bag/Bag.h"
 #include "screens/treasure/TreasureViews.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/Bars.h"
@@ -12,6 +11,7 @@
 #include "ui/Icons.h"
 #include "ui/ObjectRow.h"
 #include "ui/RowList.h"
+#include "ui/SellKinds.h"
 
 namespace vesk {
 namespace {

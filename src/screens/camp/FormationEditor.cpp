@@ -1,4 +1,4 @@
-#include "screens/panels/FormationEditor.h"
+#include "screens/camp/FormationEditor.h"
 
 #include "engine/Action.h"
 #include "ui/Screen.h"

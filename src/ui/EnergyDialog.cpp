@@ -1,4 +1,4 @@
-#include "screens/panels/EnergyDialog.h"
+#include "ui/EnergyDialog.h"
 
 #include "data/Market.h"
 #include "data/Tables.h"

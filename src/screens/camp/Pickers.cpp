@@ -1,4 +1,4 @@
-#include "screens/panels/Pickers.h"
+#include "screens/camp/Pickers.h"
 
 #include "ui/GearRow.h"
 #include "ui/Icons.h"

@@ -1,7 +1,7 @@
 #include "base/Random.h"
 #include "engine/Action.h"
 #include "engine/ScrollView.h"
-#include "screens/panels/GlobalUI.h"
+#include "ui/GlobalUI.h"
 #include "ui/RewardCells.h"
 #include "ui/Tutorial.h"
 

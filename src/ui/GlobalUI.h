@@ -12,6 +12,9 @@ namespace vesk {
 void showRewardPanel(Node& parent, std::string_view reward, Callback callBack = {},
                      std::optional<std::string> title = std::nullopt);
 
+// Offers to share a picture of the screen.
+void showSharePanel(Node& parent);
+
 // The player's figures, and the waits for the two energies.
 void showPlayerInfo(Node& parent);
 

@@ -1,4 +1,4 @@
-#include "screens/panels/Poems.h"
+#include "screens/map/Poems.h"
 
 #include "base/Text.h"
 #include "engine/Assets.h"
