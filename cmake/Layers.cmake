@@ -31,6 +31,24 @@ function(vesk_layer name folder)
     endif()
 endfunction()
 
+# vesk_features(<layer> <folder>)
+#
+# The layer's folder holds one folder a feature. Before the layer compiles, the build refuses features that include each
+# other, directly or through others, and names the lines that do it.
+function(vesk_features layer folder)
+    set(folder ${CMAKE_SOURCE_DIR}/${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    set(script ${CMAKE_SOURCE_DIR}/cmake/feature_cycles.py)
+    set(stamp ${CMAKE_BINARY_DIR}/${layer}_features_checked)
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND python3 ${script} ${folder} ${layer}
+                       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                       DEPENDS ${script} ${sources}
+                       COMMENT "Checking that the features of ${layer} include each other one way only")
+    add_custom_target(${layer}_features DEPENDS ${stamp})
+    add_dependencies(${layer} ${layer}_features)
+endfunction()
+
 # vesk_program(<name> <folder with main.cpp> <layers>...)
 function(vesk_program name folder)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
