@@ -195,4 +195,6 @@ void BagSceneInit(Node& parent) {
     parent.add<BagScene>();
 }
 
+const SceneEntry entry{scene::kBag, BagSceneInit};
+
 }  // namespace vesk

@@ -168,4 +168,6 @@ void ResolveSceneInit(Node& parent) {
     parent.add<ResolveScene>();
 }
 
+const SceneEntry entry{scene::kPawn, ResolveSceneInit};
+
 }  // namespace vesk

@@ -184,4 +184,6 @@ void SellSceneInit(Node& parent) {
     parent.add<SellScene>();
 }
 
+const SceneEntry entry{scene::kSell, SellSceneInit};
+
 }  // namespace vesk

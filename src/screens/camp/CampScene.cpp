@@ -218,4 +218,6 @@ void campSceneInit(Node& parent) {
     parent.add<CampScene>();
 }
 
+const SceneEntry entry{scene::kLineup, campSceneInit};
+
 }  // namespace vesk

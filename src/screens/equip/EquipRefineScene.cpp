@@ -123,4 +123,6 @@ void EquipRefineSceneInit(Node& parent) {
     parent.add<EquipRefineScene>();
 }
 
+const SceneEntry entry{scene::kEquipEnchant, EquipRefineSceneInit};
+
 }  // namespace vesk

@@ -107,4 +107,6 @@ void EquipSceneInit(Node& parent) {
     parent.add<EquipScene>();
 }
 
+const SceneEntry entry{scene::kEquip, EquipSceneInit};
+
 }  // namespace vesk

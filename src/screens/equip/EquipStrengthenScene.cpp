@@ -144,4 +144,6 @@ void EquipStrengthenSceneInit(Node& parent) {
     parent.add<EquipStrengthenScene>();
 }
 
+const SceneEntry entry{scene::kEquipStrengthen, EquipStrengthenSceneInit};
+
 }  // namespace vesk

@@ -219,4 +219,6 @@ void FriendSceneInit(Node& parent) {
     parent.add<FriendScene>();
 }
 
+const SceneEntry entry{scene::kFriends, FriendSceneInit};
+
 }  // namespace vesk

@@ -215,4 +215,6 @@ void addRankSceneInit(Node& parent) {
     parent.add<AddRankScene>();
 }
 
+const SceneEntry entry{scene::kHeroRankUp, addRankSceneInit};
+
 }  // namespace vesk

@@ -153,4 +153,6 @@ void FateSceneInit(Node& parent) {
     parent.add<FateScene>();
 }
 
+const SceneEntry entry{scene::kMeridian, FateSceneInit};
+
 }  // namespace vesk

@@ -112,4 +112,6 @@ void HeroSceneInit(Node& parent) {
     parent.add<HeroScene>();
 }
 
+const SceneEntry entry{scene::kHero, HeroSceneInit};
+
 }  // namespace vesk

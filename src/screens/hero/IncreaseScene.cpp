@@ -247,4 +247,6 @@ void increaseSceneInit(Node& parent) {
     parent.add<IncreaseScene>();
 }
 
+const SceneEntry entry{scene::kHeroLevelUp, increaseSceneInit};
+
 }  // namespace vesk

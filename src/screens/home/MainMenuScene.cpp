@@ -204,4 +204,6 @@ void mainMenuSceneInit(Node& parent) {
     parent.add<MainMenuScene>();
 }
 
+const SceneEntry entry{scene::kHome, mainMenuSceneInit};
+
 }  // namespace vesk

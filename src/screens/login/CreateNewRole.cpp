@@ -118,4 +118,6 @@ void createNewRoleInit(Node& parent) {
     parent.add<CreateRoleScene>();
 }
 
+const SceneEntry entry{scene::kCreateRole, createNewRoleInit};
+
 }  // namespace vesk

@@ -133,4 +133,6 @@ void MailSceneInit(Node& parent) {
     parent.add<MailScene>();
 }
 
+const SceneEntry entry{scene::kMail, MailSceneInit};
+
 }  // namespace vesk

@@ -283,4 +283,6 @@ void mapDetailSceneInit(Node& parent) {
     parent.add<campaign::MapDetailScene>();
 }
 
+const SceneEntry entry{scene::kWorldMap, mapDetailSceneInit};
+
 }  // namespace vesk

@@ -265,4 +265,6 @@ void grapSceneInit(Node& parent) {
     parent.add<pvp::GrabScene>();
 }
 
+const SceneEntry entry{scene::kGrab, grapSceneInit};
+
 }  // namespace vesk

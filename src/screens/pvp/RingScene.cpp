@@ -260,4 +260,6 @@ void RingSceneInit(Node& parent) {
     parent.add<pvp::RingScene>();
 }
 
+const SceneEntry entry{scene::kArena, RingSceneInit};
+
 }  // namespace vesk

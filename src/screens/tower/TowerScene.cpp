@@ -203,4 +203,6 @@ void TowerSceneInit(Node& parent) {
     parent.add<TowerScene>();
 }
 
+const SceneEntry entry{scene::kTower, TowerSceneInit};
+
 }  // namespace vesk

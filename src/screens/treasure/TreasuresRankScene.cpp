@@ -118,4 +118,6 @@ void treasuresRankSceneInit(Node& parent) {
     parent.add<TreasuresRankScene>();
 }
 
+const SceneEntry entry{scene::kTreasureRefine, treasuresRankSceneInit};
+
 }  // namespace vesk

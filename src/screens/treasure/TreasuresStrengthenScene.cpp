@@ -204,4 +204,6 @@ void TreasuresStrengthenSceneInit(Node& parent) {
     parent.add<TreasuresStrengthenScene>();
 }
 
+const SceneEntry entry{scene::kTreasureStrengthen, TreasuresStrengthenSceneInit};
+
 }  // namespace vesk
