@@ -12,7 +12,7 @@ namespace {
 
 using namespace bag;
 
-constexpr HandleKey kRecover{24001};
+constexpr HandleKey kRecover = replyKey("ResolveScene", 1);
 constexpr int kTradeInSlot = 6;
 constexpr int kMysteryShopLevel = 16, kMysteryShopPage = 104;
 constexpr int kMostStarsUnasked = 4;

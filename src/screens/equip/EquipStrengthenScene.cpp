@@ -13,7 +13,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kStrengthen{13001};
+constexpr HandleKey kStrengthen = replyKey("EquipStrengthenScene", 1);
 constexpr int kTopLevel = 169, kLargestGain = 5, kStatRows = 2;
 
 int levelCap() {
