@@ -1,44 +1,29 @@
+#include <regex>
 #include <set>
 
+#include "base/Files.h"
 #include "support/Scenario.h"
 
 namespace vesk {
 namespace {
 
-// Every screen that signs itself up from its own file: one that the linker left out is missing.
-const std::set<std::string_view> kScreens{
-    scene::kTapToLogin,
-    scene::kLogin,
-    scene::kCreateRole,
-    scene::kHome,
-    scene::kSettings,
-    scene::kStargazing,
-    scene::kWorldList,
-    scene::kWorldMap,
-    scene::kTower,
-    scene::kLineup,
-    scene::kHero,
-    scene::kHeroLevelUp,
-    scene::kHeroRankUp,
-    scene::kAtlas,
-    scene::kMeridian,
-    scene::kEquip,
-    scene::kEquipStrengthen,
-    scene::kEquipEnchant,
-    scene::kTreasureStrengthen,
-    scene::kTreasureRefine,
-    scene::kBag,
-    scene::kSell,
-    scene::kPawn,
-    scene::kPvp,
-    scene::kArena,
-    scene::kContest,
-    scene::kGrab,
-    scene::kFriends,
-    scene::kMail,
-    scene::kShop,
-    scene::kActivities,
-};
+// The scenes that are built by an init function of their own, handed to `switchScene`: every other scene that
+// frame/SceneUtil.h names is a screen that signs itself up from its file.
+const std::set<std::string_view> kOwnInit{scene::kPrologue, scene::kCampaignBattle, scene::kReplayBattle,
+                                          scene::kGuildEntry, scene::kGuildHall};
+
+// Reads the names from the header itself, so that a screen whose file the linker left out is missed.
+std::set<std::string_view> screensNamed() {
+    static const std::string header = readFile(VESK_SCENE_NAMES).value_or("");
+    static const std::regex declaration(R"re(inline constexpr std::string_view k\w+ = "(\w+)";)re");
+    std::set<std::string_view> names;
+    for (auto match = std::sregex_iterator(header.begin(), header.end(), declaration); match != std::sregex_iterator();
+         ++match) {
+        const std::string_view name(header.data() + match->position(1), match->length(1));
+        if (!kOwnInit.contains(name)) names.insert(name);
+    }
+    return names;
+}
 
 // 640 pixels across: 427, 480, 568 and 693 points high.
 class EveryScreen : public AtHeight<> {};
@@ -46,7 +31,7 @@ class EveryScreen : public AtHeight<> {};
 TEST_P(EveryScreen, OpensWithoutAnError) {
     std::set<std::string_view> registered;
     for (const auto& [name, init] : registeredScenes()) registered.insert(name);
-    EXPECT_EQ(registered, kScreens);
+    EXPECT_EQ(registered, screensNamed());
 
     logIn();
     client().global.selectWorldId = 1;  // what the world list leaves for the map
