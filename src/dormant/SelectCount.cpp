@@ -8,7 +8,7 @@
 namespace vesk::dormant {
 namespace {
 
-constexpr HandleKey kExchange{31003};
+constexpr HandleKey kExchange = replyKey("RingScene", 3);
 constexpr int kCount = 1;
 
 class SelectCount : public Popup {

@@ -8,7 +8,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kPillRequest{36002};
+constexpr HandleKey kPillRequest = replyKey("GlobalUI", 2);
 constexpr int kBackdropPriority = -265, kDialogZ = 100;
 
 struct Pill {

@@ -15,7 +15,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kUseItem{27001}, kBuyPlaces{27002};
+constexpr HandleKey kUseItem = replyKey("BagScene", 1), kBuyPlaces = replyKey("BagScene", 2);
 constexpr int kMostUsedAtOnce = 50;
 constexpr auto kMaterial = static_cast<ItemType>(5);  // used by other screens only
 constexpr InstanceId kFirstGiftPack = 91000;
@@ -194,5 +194,7 @@ private:
 void BagSceneInit(Node& parent) {
     parent.add<BagScene>();
 }
+
+const SceneEntry entry{scene::kBag, BagSceneInit};
 
 }  // namespace vesk

@@ -9,7 +9,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kRedeem{36004};
+constexpr HandleKey kRedeem = replyKey("GlobalUI", 4);
 constexpr std::size_t kShortestCode = 2, kLongestCode = 10;
 
 // Null for a code that is well formed.

@@ -12,7 +12,7 @@ namespace {
 
 using namespace bag;
 
-constexpr HandleKey kRecover{24001};
+constexpr HandleKey kRecover = replyKey("ResolveScene", 1);
 constexpr int kTradeInSlot = 6;
 constexpr int kMysteryShopLevel = 16, kMysteryShopPage = 104;
 constexpr int kMostStarsUnasked = 4;
@@ -167,5 +167,7 @@ private:
 void ResolveSceneInit(Node& parent) {
     parent.add<ResolveScene>();
 }
+
+const SceneEntry entry{scene::kPawn, ResolveSceneInit};
 
 }  // namespace vesk

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::int64_t kPrologueLevel = 10000;
 constexpr Lineup kElders{10006, 10007, 10008, 10009, 10010, 10011};
-constexpr HandleKey kFirstLevel{1005};
+constexpr HandleKey kFirstLevel = replyKey("LoginIndexScence", 5);
 constexpr int kStoryZ = 1000, kStoryPriority = -99999;
 constexpr int kToldStoryZ = 1;  // over the scene, but under the loading overlay
 constexpr Tid kStandInLeader = 19202;

@@ -12,7 +12,7 @@ namespace {
 
 using lineup::LineupPages;
 
-constexpr HandleKey kChangeOutfit{23002}, kChangeMember{23003};
+constexpr HandleKey kChangeOutfit = replyKey("CampScene", 2), kChangeMember = replyKey("CampScene", 3);
 constexpr int kEntryBlockerPriority = -255, kAnyTouchPriority = -2000;
 
 constexpr tutorial::Step kVisitSecondPosition{1, 2}, kFillSecondPosition{1, 3}, kSecondPositionFilled{1, 5};
@@ -217,5 +217,7 @@ private:
 void campSceneInit(Node& parent) {
     parent.add<CampScene>();
 }
+
+const SceneEntry entry{scene::kLineup, campSceneInit};
 
 }  // namespace vesk

@@ -6,7 +6,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kSaveFormation{36001};
+constexpr HandleKey kSaveFormation = replyKey("GlobalUI", 1);
 constexpr int kEditorPriority = -255;
 constexpr int kColumns = 3;
 constexpr Vec2 kGridStep{90, -109};

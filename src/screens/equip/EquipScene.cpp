@@ -9,7 +9,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kCompose{9001}, kBuyPlaces{9002};
+constexpr HandleKey kCompose = replyKey("EquipScene", 1), kBuyPlaces = replyKey("EquipScene", 2);
 
 class EquipScene : public Screen {
 public:
@@ -106,5 +106,7 @@ private:
 void EquipSceneInit(Node& parent) {
     parent.add<EquipScene>();
 }
+
+const SceneEntry entry{scene::kEquip, EquipSceneInit};
 
 }  // namespace vesk

@@ -19,7 +19,8 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kStargazing{2004}, kPendingRewards{2005}, kOnlineReward{2006};
+constexpr HandleKey kStargazing = replyKey("mainMenuScene", 4), kPendingRewards = replyKey("mainMenuScene", 5),
+                    kOnlineReward = replyKey("mainMenuScene", 6);
 constexpr int kGuildLevel = 20;
 constexpr double kLongestWait = 1e9;  // seconds; keeps an absurd time from the server within an integer
 constexpr int kFirstRechargePage = 101, kMealPage = 103;
@@ -204,5 +205,7 @@ private:
 void mainMenuSceneInit(Node& parent) {
     parent.add<MainMenuScene>();
 }
+
+const SceneEntry entry{scene::kHome, mainMenuSceneInit};
 
 }  // namespace vesk

@@ -60,4 +60,6 @@ void SettingSceneInit(Node& parent) {
     parent.add<SettingScene>();
 }
 
+const SceneEntry entry{scene::kSettings, SettingSceneInit};
+
 }  // namespace vesk

@@ -8,7 +8,7 @@
 namespace vesk::login {
 namespace {
 
-constexpr HandleKey kUpdateSize{1006};
+constexpr HandleKey kUpdateSize = replyKey("LoginIndexScence", 6);
 
 MessageManager& messages() {
     return client().services.messages;

@@ -19,7 +19,8 @@ namespace vesk {
 namespace campaign {
 namespace {
 
-constexpr HandleKey kLevelStart{4001}, kChestClaim{4002}, kSweep{4003};
+constexpr HandleKey kLevelStart = replyKey("mapDetailScene", 1), kChestClaim = replyKey("mapDetailScene", 2),
+                    kSweep = replyKey("mapDetailScene", 3);
 constexpr int kStaminaAFight = 5, kSweepFromLevel = 25;
 constexpr int kBannerMaskPriority = -300;
 constexpr const char* kRefused = "战斗失败请稍后重试";
@@ -282,5 +283,7 @@ private:
 void mapDetailSceneInit(Node& parent) {
     parent.add<campaign::MapDetailScene>();
 }
+
+const SceneEntry entry{scene::kWorldMap, mapDetailSceneInit};
 
 }  // namespace vesk

@@ -13,7 +13,7 @@
 namespace vesk::campaign {
 namespace {
 
-constexpr HandleKey kMoneyTreeStart{3002};
+constexpr HandleKey kMoneyTreeStart = replyKey("mapSelectScene", 2);
 
 // A coin. Its speeds are points a step.
 class Ball : public Sprite {

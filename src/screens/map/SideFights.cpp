@@ -9,7 +9,7 @@
 namespace vesk::campaign {
 namespace {
 
-constexpr HandleKey kActivityStart{3001}, kEliteStart{3003};
+constexpr HandleKey kActivityStart = replyKey("mapSelectScene", 1), kEliteStart = replyKey("mapSelectScene", 3);
 
 void startFight(Node& list, std::int64_t stageId, FightKind kind) {
     const bool isElite = kind == FightKind::Elite;

@@ -10,7 +10,7 @@
 namespace vesk::pvp {
 namespace {
 
-constexpr HandleKey kOpponents{30002}, kRobbery{30003};
+constexpr HandleKey kOpponents = replyKey("GrabScene", 2), kRobbery = replyKey("GrabScene", 3);
 constexpr std::uint8_t kBackdropAlpha = 200;
 constexpr int kNoFight = 2, kTargetHasTruce = 3;  // a robbery's `msg`
 constexpr tutorial::Step kChooseOpponent{8, 5};

@@ -129,4 +129,6 @@ void ContestSceneInit(Node& parent) {
     parent.add<pvp::ContestScene>();
 }
 
+const SceneEntry entry{scene::kContest, ContestSceneInit};
+
 }  // namespace vesk

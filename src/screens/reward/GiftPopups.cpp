@@ -131,7 +131,8 @@ bool hasSignedToday() {
     return clock.localDay(global().loginInfo["signTime"].integer() / 1000) == clock.localDay(getServerTime());
 }
 
-constexpr GiftKind kSignIn{"每日签到", "rewardSignIn_config", 6001, 7, endpoint::updateSignReward, {16001}, 10};
+constexpr GiftKind kSignIn{
+    "每日签到", "rewardSignIn_config", 6001, 7, endpoint::updateSignReward, replyKey("SignReward", 1), 10};
 
 class SignReward : public GiftPopup {
 public:
@@ -158,7 +159,8 @@ private:
     const std::int64_t streakDay_ = global().loginInfo["continuousCount"].integer();
 };
 
-constexpr GiftKind kLevels{"等级礼包", "rewardLevels_config", 2001, 20, endpoint::updateLevelRewardUrl, {17001}, 4};
+constexpr GiftKind kLevels{
+    "等级礼包", "rewardLevels_config", 2001, 20, endpoint::updateLevelRewardUrl, replyKey("LevelReward", 1), 4};
 
 class LevelReward : public GiftPopup {
 public:
@@ -180,7 +182,7 @@ private:
 };
 
 constexpr GiftKind kLoginDays{
-    "开服礼包", "rewardLogins_config", 1001,           30, endpoint::updateLoginRewardUrl, {18001},
+    "开服礼包", "rewardLogins_config", 1001,           30, endpoint::updateLoginRewardUrl, replyKey("KaifuReward", 1),
     0,          sound::kButton,        "Text_Award_01"};
 
 class KaifuReward : public GiftPopup {

@@ -13,7 +13,7 @@
 namespace vesk::shop {
 namespace {
 
-constexpr HandleKey kBuyItem{5001}, kBuyGift{5002};
+constexpr HandleKey kBuyItem = replyKey("ShopScene", 1), kBuyGift = replyKey("ShopScene", 2);
 constexpr const char* kShortOfGold = "金币不足，快去充值";
 
 TidInfo infoOf(const ConfigRow& good) {

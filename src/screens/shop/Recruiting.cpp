@@ -11,7 +11,8 @@
 namespace vesk::shop {
 namespace {
 
-constexpr HandleKey kFirstDraw{5003}, kDrawAgain{5004}, kFirstTenDraw{5005}, kTenDrawAgain{5006};
+constexpr HandleKey kFirstDraw = replyKey("ShopScene", 3), kDrawAgain = replyKey("ShopScene", 4),
+                    kFirstTenDraw = replyKey("ShopScene", 5), kTenDrawAgain = replyKey("ShopScene", 6);
 
 // An offer that is free now and then.
 struct GoldOffer {

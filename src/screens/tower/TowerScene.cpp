@@ -13,7 +13,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kTowerState{39001}, kTowerFight{39002};
+constexpr HandleKey kTowerState = replyKey("TowerScene", 1), kTowerFight = replyKey("TowerScene", 2);
 constexpr int kLives = 2, kFreeResets = 2;
 constexpr std::int64_t kResetPriceStep = 200, kFinishPrice = 50, kSweepSecondsAFloor = 30;
 
@@ -202,5 +202,7 @@ private:
 void TowerSceneInit(Node& parent) {
     parent.add<TowerScene>();
 }
+
+const SceneEntry entry{scene::kTower, TowerSceneInit};
 
 }  // namespace vesk

@@ -14,7 +14,7 @@ namespace {
 
 using namespace treasure;
 
-constexpr HandleKey kRefine{29001};
+constexpr HandleKey kRefine = replyKey("TreasuresRankScene", 1);
 constexpr Color kEnough{37, 235, 43}, kTooFew{147, 0, 2};
 
 struct Material {
@@ -117,5 +117,7 @@ private:
 void treasuresRankSceneInit(Node& parent) {
     parent.add<TreasuresRankScene>();
 }
+
+const SceneEntry entry{scene::kTreasureRefine, treasuresRankSceneInit};
 
 }  // namespace vesk

@@ -19,7 +19,7 @@ namespace {
 using namespace treasure;
 using Fodder = std::vector<Treasure>;
 
-constexpr HandleKey kStrengthen{28001};
+constexpr HandleKey kStrengthen = replyKey("TreasuresStrengthenScene", 1);
 constexpr std::size_t kFodderSlots = 5;
 constexpr int kPickerPriority = -255;
 constexpr double kFadeSeconds = 0.7;
@@ -203,5 +203,7 @@ private:
 void TreasuresStrengthenSceneInit(Node& parent) {
     parent.add<TreasuresStrengthenScene>();
 }
+
+const SceneEntry entry{scene::kTreasureStrengthen, TreasuresStrengthenSceneInit};
 
 }  // namespace vesk
