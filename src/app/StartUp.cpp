@@ -115,7 +115,9 @@ void everyWhileInSession(double seconds, Callback step) {
 }  // namespace
 
 void lendDialogs(DesktopChannel& channel) {
-    channel.confirm = [](const std::string& question, Callback agreed) { showAlter(question, std::move(agreed)); };
+    channel.confirm = [](const std::string& question, Callback agreed) {
+        showAlter(runningScene(), question, std::move(agreed));
+    };
     channel.notify = [](const std::string& text) { autoDialog(text); };
 }
 

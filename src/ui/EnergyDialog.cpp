@@ -82,8 +82,8 @@ private:
 
 }  // namespace
 
-void showPowerOrEnergyNotEnough(bool isEnergy, Node& parent, Callback callBack) {
-    parent.add<EnergyDialog>(isEnergy ? kStaminaPill : kEnergyPill, std::move(callBack));
+void showPowerOrEnergyNotEnough(bool isEnergy, PopupOwner owner, Callback callBack) {
+    owner.parent.add<EnergyDialog>(isEnergy ? kStaminaPill : kEnergyPill, owner.bind(std::move(callBack)));
 }
 
 }  // namespace vesk

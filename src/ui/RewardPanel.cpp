@@ -102,8 +102,9 @@ private:
 
 }  // namespace
 
-void showRewardPanel(Node& parent, std::string_view reward, Callback callBack, std::optional<std::string> title) {
-    parent.add<RewardPanel>(parent, shownRewards(reward), std::move(callBack), std::move(title))
+void showRewardPanel(PopupOwner owner, std::string_view reward, Callback callBack, std::optional<std::string> title) {
+    Node& parent = owner.parent;
+    parent.add<RewardPanel>(parent, shownRewards(reward), owner.bind(std::move(callBack)), std::move(title))
         .setPosition(parent.toLocal({}));
 }
 

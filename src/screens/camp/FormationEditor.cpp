@@ -104,8 +104,8 @@ private:
 
 }  // namespace
 
-void showAdjustCamp(Node& parent, Callback closeCall) {
-    parent.add<FormationEditor>(std::move(closeCall));
+void showAdjustCamp(PopupOwner owner, Callback closeCall) {
+    owner.parent.add<FormationEditor>(owner.bind(std::move(closeCall)));
 }
 
 }  // namespace vesk

@@ -91,7 +91,7 @@ private:
     }
 
     void bindRewards() {
-        const Callback recheck = bound([this] { checkGifts(); });
+        const Callback recheck = [this] { checkGifts(); };
         onTap("dengjilibao", [this, recheck] { showLevelReward(*this, find("mainxitongbg"), recheck); });
         onTap("denglulibao", [this, recheck] { showKaifuReward(*this, recheck); });
         button("qiaodaojiangli").onTap([this, recheck] {

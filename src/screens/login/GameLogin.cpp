@@ -116,7 +116,7 @@ void userlogin() {
         login::askAccountService("auth", account);
         global().username = account.username;
     } else {
-        showAlter("用户名和密码不能为空", login::showUserSetPanel);
+        showAlter(runningScene(), "用户名和密码不能为空", login::showUserSetPanel);
     }
 }
 

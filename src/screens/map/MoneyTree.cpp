@@ -105,7 +105,7 @@ public:
 
 private:
     void fight() {
-        if (checkBagIsFull(list_, kEveryBag, bound([this] { close(); }))) return;
+        if (checkBagIsFull({*this, list_}, kEveryBag, [this] { close(); })) return;
         campaignState().nextTab = Tab::Special;
         request(*this, endpoint::insertMoneyLevel, {}, kMoneyTreeStart, [this](const ReplyEnvelope& reply) {
             global().playerInfo.tempLevel = global().playerInfo.getLevel();

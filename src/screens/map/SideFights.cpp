@@ -59,7 +59,7 @@ private:
     void fight() {
         clearHelpResource();
         if (eliteFightsLeft() <= 0) return autoDialog(list_, "今日精英副本次数已用完");
-        if (checkBagIsFull(list_, kEveryBag, bound([this] { close(); }))) return;
+        if (checkBagIsFull({*this, list_}, kEveryBag, [this] { close(); })) return;
         close();
         startFight(list_, stage_.integer("id"), FightKind::Elite);
     }

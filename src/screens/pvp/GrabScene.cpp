@@ -245,7 +245,7 @@ private:
     void combined(const Json& data, Tid treasure) {
         if (!data.isObject()) return;
         merge(data);
-        showTreasuresInfo(*this, treasure, kNoId, {}, bound([this] { guideToLineup(); }));
+        showTreasuresInfo(*this, treasure, kNoId, {}, [this] { guideToLineup(); });
         showPanel();
     }
 

@@ -68,7 +68,7 @@ protected:
     }
 
     bool checkBags(const std::vector<BagType>& bags) {
-        return checkBagIsFull(*parent(), bags, bound([this] { close(); }));
+        return checkBagIsFull({*this, *parent()}, bags, [this] { close(); });
     }
 
     bool isGuideAt(int step) const { return kind_.tutorialChapter != 0 && tutorial::at({kind_.tutorialChapter, step}); }
@@ -87,9 +87,9 @@ protected:
             if (isGuideAt(kStepClaimed)) guideToBack();  // there is no panel to lead the guide on
             return;
         }
-        showRewardPanel(*parent(), reward, bound([this] {
+        showRewardPanel({*this, *parent()}, reward, [this] {
             if (isGuideAt(kStepConfirmed)) guideToBack();
-        }));
+        });
     }
 
 private:
@@ -200,27 +200,27 @@ private:
 };
 
 template <class Gifts>
-void openOnce(Node& parent, Node* shopButton, Callback callback) {
+void openOnce(PopupOwner owner, Node* shopButton, Callback callback) {
     playSound(sound::kPopup);
     auto& popup = client().state<Handle<Gifts>>();
     if (popup) return log::info("this gift popup is already open");
-    popup = parent.add<Gifts>(shopButton);
+    popup = owner.parent.add<Gifts>(shopButton);
     popup->open();
-    if (callback) popup->onExit(std::move(callback));
+    if (callback) popup->onExit(owner.bind(std::move(callback)));
 }
 
 }  // namespace
 
-void showSignReward(Node& parent, Node* shopButton, Callback callback) {
-    openOnce<SignReward>(parent, shopButton, std::move(callback));
+void showSignReward(PopupOwner owner, Node* shopButton, Callback callback) {
+    openOnce<SignReward>(owner, shopButton, std::move(callback));
 }
 
-void showLevelReward(Node& parent, Node* shopButton, Callback callback) {
-    openOnce<LevelReward>(parent, shopButton, std::move(callback));
+void showLevelReward(PopupOwner owner, Node* shopButton, Callback callback) {
+    openOnce<LevelReward>(owner, shopButton, std::move(callback));
 }
 
-void showKaifuReward(Node& parent, Callback callback) {
-    openOnce<KaifuReward>(parent, nullptr, std::move(callback));
+void showKaifuReward(PopupOwner owner, Callback callback) {
+    openOnce<KaifuReward>(owner, nullptr, std::move(callback));
 }
 
 }  // namespace vesk

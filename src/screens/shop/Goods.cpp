@@ -105,17 +105,17 @@ private:
         const Tid tid = good.integer("item");
         const auto price = [&good](std::int64_t count) { return marketPrice(good, boughtToday(good), count); };
         const auto confirmed = [this, &good](Popup& chooser, std::int64_t count) { buy(good, count, chooser); };
-        showCountChooser(shop_, {.title = infoOf(good).name,
-                                 .icon = tid,
-                                 .have = global().rolesManager().getCountByTid(tid),
-                                 .limit = leftToday(good),
-                                 .price = price,
-                                 .confirmed = bound(confirmed)});
+        showCountChooser({*this, shop_}, {.title = infoOf(good).name,
+                                          .icon = tid,
+                                          .have = global().rolesManager().getCountByTid(tid),
+                                          .limit = leftToday(good),
+                                          .price = price,
+                                          .confirmed = confirmed});
     }
 
     void buy(const ConfigRow& good, std::int64_t count, Popup& chooser) {
         const auto closeChooser = chooser.bound([&chooser] { chooser.close(); });
-        if (checkBagIsFull(shop_, {BagType::Items}, closeChooser)) return;
+        if (checkBagIsFull({chooser, shop_}, {BagType::Items}, closeChooser)) return;
         if (global().playerInfo.gold < marketPrice(good, boughtToday(good), count))
             return autoDialog(shop_, kShortOfGold);
 

@@ -68,8 +68,8 @@ std::int64_t tokensOwned() {
 // One draw of the highest tier, or ten.
 class MasterChooser : public Popup {
 public:
-    explicit MasterChooser(std::function<void(Draw)> chosen)
-        : Popup("shop/ui_p5_01_06", kRecruitPopupPriority), chosen_(std::move(chosen)) {
+    MasterChooser(Node& owner, std::function<void(Draw)> chosen)
+        : Popup("shop/ui_p5_01_06", kRecruitPopupPriority), chosen_(owner.bound(std::move(chosen))) {
         closeOnTapBeside();
         if (isFree(Draw::Master)) setText("money1", "免费");
         if (const int must5 = global().recruitInfo.must5; must5 > 0) {
@@ -100,7 +100,7 @@ public:
     explicit RecruitPage(View& shop) : View("shop/ui_p5_01"), shop_(shop) {
         onOffer("zhaojiang1", [this] { recruit(Draw::Token); });
         onOffer("zhaojiang3", [this] { recruit(Draw::Expert); });
-        onOffer("zhaojiang2", [this] { shop_.add<MasterChooser>(bound([this](Draw draw) { recruit(draw); })); });
+        onOffer("zhaojiang2", [this] { shop_.add<MasterChooser>(*this, [this](Draw draw) { recruit(draw); }); });
         refresh();
         every(1, [this] { refresh(); });
     }
@@ -147,8 +147,9 @@ private:
 
     void showResult(Draw draw, const std::string& roles) {
         if (!result_) {
-            const Callback again = bound([this, draw] { recruit(draw); });
-            result_ = draw == Draw::Ten ? showRecruitRole10(shop_, again) : showRecruitRole(shop_, draw, again);
+            const Callback again = [this, draw] { recruit(draw); };
+            result_ =
+                draw == Draw::Ten ? showRecruitRole10(*this, shop_, again) : showRecruitRole(*this, shop_, draw, again);
         }
         result_->reload(roles);
     }
@@ -166,7 +167,7 @@ bool checkCanPay(Node& parent, Draw draw) {
 }
 
 bool checkHeroBagIsFull(Popup& popup) {
-    return checkBagIsFull(*popup.parent(), {BagType::Heroes}, popup.bound([&popup] { popup.close(); }));
+    return checkBagIsFull({popup, *popup.parent()}, {BagType::Heroes}, [&popup] { popup.close(); });
 }
 
 std::string tokensOwnedText() {
