@@ -2,12 +2,12 @@
 
 #include "Stage.h"
 #include "engine/ScrollView.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/BagCheck.h"
 #include "ui/CountChooser.h"
 #include "ui/DialogManager.h"
 #include "ui/Effects.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/RewardCells.h"
 #include "ui/RichText.h"
