@@ -468,23 +468,24 @@ void highLight(Node& parent, Node* control) {
     showSpotlight(parent, {.node = control, .raised = true});
 }
 
-void highLightArea(Node& parent, Node& area, Callback touched) {
-    showSpotlight(parent, {.node = &area, .touched = std::move(touched)});
+void highLightArea(PopupOwner owner, Node& area, Callback touched) {
+    showSpotlight(owner.parent, {.node = &area, .touched = owner.bind(std::move(touched))});
 }
 
-void highLightArea(Node& parent, Rect hole, Callback touched) {
-    showSpotlight(parent, {.box = hole, .touched = std::move(touched)});
+void highLightArea(PopupOwner owner, Rect hole, Callback touched) {
+    showSpotlight(owner.parent, {.box = hole, .touched = owner.bind(std::move(touched))});
 }
 
-void showHelpNpcOnly(Node& parent, Callback touched) {
+void showHelpNpcOnly(PopupOwner owner, Callback touched) {
     clearHelpResource();
-    Node& layer = parent.add<ColorLayer>(kDim).setZ(kGuideOnlyZ);
+    Node& layer = owner.parent.add<ColorLayer>(kDim).setZ(kGuideOnlyZ);
     if (const auto guide = showHelpNpc(layer, currentGuideRow(), "left")) guide->layout->setPosition(0, kGuideOnlyY);
-    layer.setTouchHandler({.priority = kOverlayPriority, .began = [touched = std::move(touched)](const Touch&) {
-                               clearHelpResource();
-                               if (touched) touched();
-                               return true;
-                           }});
+    layer.setTouchHandler(
+        {.priority = kOverlayPriority, .began = [touched = owner.bind(std::move(touched))](const Touch&) {
+             clearHelpResource();
+             if (touched) touched();
+             return true;
+         }});
     overlay() = layer;
 }
 
