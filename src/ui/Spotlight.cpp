@@ -99,19 +99,26 @@ struct Seen {
     };
     std::vector<Text> texts;
     std::vector<Rect> controls;
-    // What a popup is about, at a glance: its title, written or drawn, its rows of stars, and its figures (an amount,
-    // a power, a level) outside its lists.
-    std::vector<Rect> titles, stars, figures;
+    // What a popup is about, at a glance: its title and headings, written or drawn, its rows of stars, and what it
+    // names and counts (a hero, an item, an amount, a power, a level), outside its lists and, less, in them where
+    // they show it whole. Headings count on a screen too.
+    std::vector<Rect> titles, stars, figures, listed;
     bool inPopup = false;
 };
 
-// A popup's frame names its title plaque, or the brush heading of a result panel, "titleNode".
+// A popup's frame names its title plaque, or the brush heading of a result panel, "titleNode"; a heading within a
+// page has a name that starts with "heading".
 bool isTitle(const Node& node) {
-    return node.name() == "titleNode";
+    return node.name() == "titleNode" || node.name().starts_with("heading");
 }
 
 bool holdsAFigure(std::string_view text) {
     return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A label that a layout calls a name ("roleName", "tzName1") writes the name of a hero, an item or a bond.
+bool isAName(const Node& node) {
+    return node.name().find("name") != std::string::npos || node.name().find("Name") != std::string::npos;
 }
 
 bool isRowOfStars(const Node& node) {
@@ -150,14 +157,24 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
     const auto* button = dynamic_cast<const Button*>(&node);
     const auto* digits = dynamic_cast<const DigitLabel*>(&node);
     const bool isFigure = (label && holdsAFigure(label->text())) || (digits && holdsAFigure(digits->text()));
-    if (seen.inPopup && isFigure && clip == windowBox() && !showing.empty()) seen.figures.push_back(showing);
-    if (isTitle(node) || isRowOfStars(node)) {
-        if (const Rect drawn = drawnBox(node, clip); !drawn.empty())
-            (isTitle(node) ? seen.titles : seen.stars).push_back(drawn);
+    const bool isNamed = label && !label->text().empty() && isAName(node);
+    // Partly scrolled out of its list, a text still shows where the list brings it back.
+    const Rect whole = box.intersection(windowBox());
+    const bool whollyInView = !showing.empty() && showing == whole;
+    if (seen.inPopup && (isFigure || isNamed) && whollyInView) {
+        (clip == windowBox() ? seen.figures : seen.listed).push_back(showing);
+    }
+    // A heading in a list counts with what the list names and counts, where the list shows it whole.
+    if (const Rect drawn = isTitle(node) || isRowOfStars(node) ? drawnBox(node, clip) : Rect{}; !drawn.empty()) {
+        if (isRowOfStars(node)) {
+            seen.stars.push_back(drawn);
+        } else if (clip == windowBox()) {
+            seen.titles.push_back(drawn);
+        } else if (drawn == drawnBox(node, windowBox())) {
+            seen.listed.push_back(drawn);
+        }
     }
     if (!showing.empty()) {
-        // Partly scrolled out of its list, a text still shows where the list brings it back.
-        const Rect whole = box.intersection(windowBox());
         if ((label && !label->text().empty()) || (button && !button->text().empty())) {
             seen.texts.push_back({whole, showing != whole});
         }
@@ -170,10 +187,10 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
 Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     constexpr float kBeside = 40;  // as far as the arrow reaches
     // Stars, figures and titles outweigh moving the guide across the window, and a figure or a title outweighs the few
-    // texts that she may have to cover instead on a popup that fills it. Pictures count for nothing: where she must
-    // cover something, she covers them first.
-    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 3, kFigure = 10,
-                    kTitle = 12;
+    // texts that she may have to cover instead on a popup that fills it; what a list names and counts, a little more
+    // than its other texts. Pictures count for nothing: where she must cover something, she covers them first.
+    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 10, kListed = 2,
+                    kFigure = 10, kTitle = 12;
     const Node* scene = &spotlight;
     while (scene->parent()) scene = scene->parent();
     Seen seen;
@@ -202,6 +219,7 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     }
     for (const Rect& stars : seen.stars) around.others.push_back({stars, kStars, false});
     for (const Rect& figure : seen.figures) around.others.push_back({figure, kFigure, false});
+    for (const Rect& listed : seen.listed) around.others.push_back({listed, kListed, false});
     for (const Rect& title : seen.titles) around.others.push_back({title, kTitle, false});
     return around;
 }

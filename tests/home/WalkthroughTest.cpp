@@ -83,9 +83,10 @@ protected:
     }
 
     // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, a text of a control
-    // beside it, as far as the arrow reaches, or what the popup that holds it is about: its title, be it written or
-    // drawn, its stars, and its figures (an amount, a power, a level). The bottom bar's words are drawn into its
-    // pictures, so an arrow that points at one of its buttons lies over no other.
+    // beside it, as far as the arrow reaches, a heading, written or drawn, on the screen or in a list that shows it
+    // whole, or what the popup that holds it is about: its title, its stars, and its figures (an amount, a power, a
+    // level) outside its lists. The bottom bar's words are drawn into its pictures, so an arrow that points at one of
+    // its buttons lies over no other.
     void expectTheStepInView() {
         constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
         constexpr std::string_view kStars[] = {"stars", "starParent", "starNode", "starLayout", "starRow"};
@@ -95,11 +96,25 @@ protected:
             }
             return false;
         };
+        const auto inAHeading = [](const Node* node) {
+            for (; node; node = node->parent()) {
+                if (node->name().starts_with("heading")) return true;
+            }
+            return false;
+        };
         const auto inAList = [](const Node* node) {
             for (; node; node = node->parent()) {
                 if (node->kind() == "scroll" || node->kind() == "table") return true;
             }
             return false;
+        };
+        // Inside a list, only what the list shows whole: the rest can be scrolled back into view.
+        const auto whollyShown = [](const SeenNode& node) {
+            for (const Node* list = node.node; list; list = list->parent()) {
+                const bool isList = list->kind() == "scroll" || list->kind() == "table";
+                if (isList && list->worldBox().intersection(node.box) != node.box) return false;
+            }
+            return true;
         };
         const auto grown = [](const Rect& box, float by) {
             return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
@@ -129,14 +144,16 @@ protected:
             } else if (!node.text.empty()) {
                 texts.push_back(&node);
             }
-            // A figure in a list can be scrolled back into view.
-            const bool isFigure = !within(node.node, "spotlight") && !inAList(node.node) &&
-                                  std::ranges::any_of(node.text, [](char c) { return c >= '0' && c <= '9'; });
+            const bool isFigure = std::ranges::any_of(node.text, [](char c) { return c >= '0' && c <= '9'; });
             const bool isMark =
-                within(node.node, "titleNode") ||
-                (inPopup &&
-                 (isFigure || std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); })));
-            if (isMark && !node.box.empty()) marks.push_back(&node);
+                within(node.node, "titleNode") || inAHeading(node.node) ||
+                (inPopup && ((isFigure && !inAList(node.node)) ||
+                             std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); })));
+            // A text smaller than this is flying off to the top bar, not there to be read.
+            constexpr float kReadable = 6;
+            const bool isReadable = node.text.empty() || node.box.height >= kReadable;
+            if (isMark && isReadable && !node.box.empty() && !within(node.node, "spotlight") && whollyShown(node))
+                marks.push_back(&node);
             const bool isControl = dynamic_cast<const Button*>(node.node) || node.node->hasTouchHandler();
             if (dynamic_cast<const Button*>(node.node) && within(node.node, "bottomBar")) barButtons.push_back(&node);
             const bool isBackdrop =
@@ -158,7 +175,9 @@ protected:
             for (const SeenNode* mark : marks) {
                 EXPECT_FALSE(overlap(cover->box, mark->box))
                     << cover->node->name() << " covers the popup's " << mark->node->name() << " \"" << mark->text
-                    << "\" at " << chapter << "/" << step << " on " << scene() << ", height " << windowSize().height;
+                    << "\" (" << mark->box.x << ", " << mark->box.y << ", " << mark->box.width << " x "
+                    << mark->box.height << ") at " << chapter << "/" << step << " on " << scene() << ", height "
+                    << windowSize().height;
             }
             for (const SeenNode* button : barButtons) {
                 EXPECT_FALSE(isOnTheBar && cover->node->name() == "pointer" && !button->box.contains(hole.centre()) &&
