@@ -121,7 +121,7 @@ void openMysteryShop() {
 }
 
 void openTreasures() {
-    global().sellType = "BagSceneTreasures";
+    global().sellType = sellKind::kTreasures;
     switchScene(scene::kBag);
 }
 

@@ -66,8 +66,8 @@ float fillFight(Layout& row, const Json& fight, LevelPreview& preview) {
 
 }  // namespace
 
-void showBonusPanel(Node& map, Callback then) {
-    const auto drops = parseEffects(global().bonus.value_or(""));
+void showBonusPanel(Node& map, std::string_view dropText, Callback then) {
+    const auto drops = parseEffects(dropText);
     if (drops.empty()) {
         if (then) then();
         return;
@@ -84,7 +84,7 @@ void showBonusPanel(Node& map, Callback then) {
     });
 }
 
-void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRewards) {
+void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRewards, std::string drops) {
     constexpr float kRowGap = 3;
     Popup& panel = map.add<Popup>("map/ui_p3_10", kMenuPriority);
     panel.setText("titleName", stage.text("name"));
@@ -103,9 +103,9 @@ void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRew
     rows.setPosition(0, height);
     list.setContentLength(height);
 
-    panel.onTap("sureBtn", [&map, &panel] {
+    panel.onTap("sureBtn", [&map, &panel, drops = std::move(drops)] {
         panel.close();
-        showBonusPanel(map);
+        showBonusPanel(map, drops);
         checkUpgrade(map);
     });
 }

@@ -34,7 +34,7 @@ public:
             if (isCamp) {
                 global().backScene = "CampScene";
             } else {
-                global().sellType = "BagSceneTreasures";
+                global().sellType = sellKind::kTreasures;
             }
         };
         offer("qianghua", [this, treasure, markWayBack] {
