@@ -182,7 +182,8 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
         around.others.push_back({control, isBeside ? kControlBeside : kControl, true});
     }
     for (const auto& [text, scrolls] : seen.texts) {
-        const bool isNeighbours = std::ranges::any_of(neighbours, [&](const Rect& box) { return overlaps(box, text); });
+        const bool isNeighbours =
+            std::ranges::any_of(neighbours, [&text = text](const Rect& box) { return overlaps(box, text); });
         if (isNeighbours) {
             around.musts.push_back(text);
         } else {

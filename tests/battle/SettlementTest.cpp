@@ -123,7 +123,7 @@ protected:
         waitFor("startBtn");
         wait(1);
         tap("quxiao");
-        const std::vector<battle::BattleRole*> placeholders = field().allCards();
+        std::vector<battle::BattleRole*> placeholders = field().allCards();
         BattleReplay replay{.cards = {}, .turns = {}, .win = true};
         for (const battle::BattleRole* card : placeholders)
             replay.cards.push_back({card->id(), card->card().tid, 900, 640, 3});

@@ -337,7 +337,7 @@ TEST_F(Frame, ABroadcastRunsAlongTheMarqueeInTheColoursOfItsMarkup) {
                                                   {"沈岳亭", kRed},
                                                   {"，组建天下第一镖师队伍指日可待！", kWhite}};
     for (const auto& [text, colour] : runs) {  // the line is longer than the screen is wide
-        waitUntil([&] { return shows(text); }, 60);
+        waitUntil([this, &text = text] { return shows(text); }, 60);
         EXPECT_EQ(find(text).color, colour) << text;
     }
 }

@@ -212,6 +212,7 @@ TEST(StarChests, ThresholdsGoByIdAndContentsByStars) {
                                                 "22\t2\t20\td\n");
     const auto keys = [](const std::vector<const ConfigRow*>& chests) {
         std::vector<std::string> keys;
+        keys.reserve(chests.size());
         for (const ConfigRow* chest : chests) keys.push_back(chest->key());
         return keys;
     };

@@ -42,7 +42,7 @@ TEST_F(Handoff, AWinWhoseBoxesCannotBeReadStillLeadsBackToTheModesScreen) {
         {scene::kGrab, Json::object({{"reward", "box,box,box"}, {"success", 0}})},
     };
     for (const auto& [mode, reward] : cases) {
-        editData(fightPath(mode), [&reward](Json& data) {
+        editData(fightPath(mode), [&reward = reward](Json& data) {
             data.member("replay").member("replay").set("win", "1");
             data.set("reward", reward);
         });
