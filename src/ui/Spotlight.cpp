@@ -287,7 +287,8 @@ GuidePlace guidePlaceBeside(const Guide& guide, const Rect& arrow, const Surroun
     for (const auto& [scale, costOfSize] : kSizes) {
         const float highest = std::max(windowSize().height - kGuideHeight * scale, 0.f);
         if (lowest < 0) best.y = std::min(kGuideY, highest);
-        for (float y = 0; y <= highest; y += kStep) {
+        for (int step = 0; step * kStep <= highest; ++step) {
+            const float y = step * kStep;
             const GuidePlace place{y, scale};
             const std::array<Rect, 2> covers{place.cover(guide.parts[0], standX), place.cover(guide.parts[1], standX)};
             const float cost = costOfCovering(covers, withArrow) + std::abs(y - kGuideY) * kCostOfAPoint + costOfSize;
