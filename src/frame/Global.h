@@ -13,15 +13,6 @@ namespace vesk {
 // A change of scene that the native layer asked for; the running scene serves it on its next frame.
 enum class SceneRequest { None, TapToLogin, Login };
 
-// The values of `Global::sellType`: what the sell screen lists, and which tab the bag or the equipment screen opens.
-namespace sellKind {
-inline constexpr const char* kItems = "BagSceneItem";
-inline constexpr const char* kTreasures = "BagSceneTreasures";
-inline constexpr const char* kEquipment = "EquipScene";
-inline constexpr const char* kEquipmentPieces = "EquipPiecesScene";
-inline constexpr const char* kHeroes = "HeroScene";
-}  // namespace sellKind
-
 struct Global : PlayerState {
     using PlayerState::PlayerState;
 
@@ -53,7 +44,7 @@ struct Global : PlayerState {
 
     // Left by one screen for the next.
     std::string backScene;  // where an upgrade screen returns to
-    std::string sellType;   // the list or tab to open: one of `sellKind`, or empty
+    std::string sellType;   // the list or tab to open: one of `sellKind` (ui/SellKinds.h), or empty
     std::int64_t selectedEquipId = 0, selectedTreasuresId = 0;
     std::int64_t strengthRoleId = 0, rankRoleId = 0;
     int activitiesIndex = 0;  // the page to open; 0 is none

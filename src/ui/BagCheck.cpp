@@ -1,6 +1,7 @@
 #include "ui/BagCheck.h"
 
 #include "ui/Screen.h"
+#include "ui/SellKinds.h"
 
 namespace vesk {
 namespace {

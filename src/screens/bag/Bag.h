@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "ui/SellKinds.h"
 
 namespace vesk {
 

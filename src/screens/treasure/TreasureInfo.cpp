@@ -6,6 +6,7 @@
 #include "screens/treasure/Treasures.h"
 #include "ui/DetailPopup.h"
 #include "ui/Icons.h"
+#include "ui/SellKinds.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {
