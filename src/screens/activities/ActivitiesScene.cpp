@@ -121,4 +121,6 @@ void activitiesSceneInit(Node& parent) {
     parent.add<ActivitiesScene>(global().activitiesIndex);
 }
 
+const SceneEntry entry{scene::kActivities, activitiesSceneInit};
+
 }  // namespace vesk

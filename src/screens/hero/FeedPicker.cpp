@@ -66,8 +66,8 @@ private:
 
 }  // namespace
 
-void showRoleSelectPanel(Node& parent, InstanceId fedHero, std::vector<RoleInfo>& selection, Callback closed) {
-    parent.add<FeedPicker>(fedHero, selection, closed);
+void showRoleSelectPanel(PopupOwner owner, InstanceId fedHero, std::vector<RoleInfo>& selection, Callback closed) {
+    owner.parent.add<FeedPicker>(fedHero, selection, owner.bind(std::move(closed)));
 }
 
 }  // namespace vesk::hero

@@ -75,4 +75,6 @@ void HandBookSceneInit(Node& parent) {
     parent.add<HandBookScene>(global().backScene == scene::kShop);
 }
 
+const SceneEntry entry{scene::kAtlas, HandBookSceneInit};
+
 }  // namespace vesk
