@@ -101,14 +101,15 @@ TEST_F(Bag, PlacesGetDearerAndAReplyWithoutCountersKeepsThem) {
 TEST_F(Bag, SellsEachKindForWhatTheTotalSaid) {
     sandbox::grant(player(), "15001*2,42101*2,62130*2,54101*3,54102*2");
     logIn();
-    const std::pair<const char*, std::string_view> kinds[] = {
-        {sellKind::kHeroes, endpoint::deleteRoles},
-        {sellKind::kEquipment, endpoint::deleteEquipments},
-        {sellKind::kTreasures, endpoint::deleteTreasures},
-        {sellKind::kEquipmentPieces, endpoint::deleteEquipmentPieces2},
-        {sellKind::kItems, endpoint::deleteItems},
+    // What the two lowest rows of each list fetch.
+    const std::tuple<const char*, std::string_view, std::int64_t> kinds[] = {
+        {sellKind::kHeroes, endpoint::deleteRoles, 35375},
+        {sellKind::kEquipment, endpoint::deleteEquipments, 1200},
+        {sellKind::kTreasures, endpoint::deleteTreasures, 10000},
+        {sellKind::kEquipmentPieces, endpoint::deleteEquipmentPieces2, 5000},
+        {sellKind::kItems, endpoint::deleteItems, 16000},
     };
-    for (const auto& [kind, path] : kinds) {
+    for (const auto& [kind, path, paid] : kinds) {
         SCOPED_TRACE(kind);
         global().sellType = kind;
         open(scene::kSell);
@@ -117,10 +118,11 @@ TEST_F(Bag, SellsEachKindForWhatTheTotalSaid) {
 
         for (const int row : {1, 0, 1, 1}) tapRow("price", row);
         EXPECT_EQ(textOf("sumNumber"), "2");
-        const std::int64_t expected = player().money + std::stoll(textOf("sumMoney"));
+        EXPECT_EQ(textOf("sumMoney"), std::to_string(paid));
+        const std::int64_t before = player().money;
         tapThenSettle("sureBtn");
         EXPECT_THAT(sent(path), testing::MatchesRegex("&ids=[0-9]+&ids=[0-9]+&key=25001"));
-        EXPECT_EQ(global().playerInfo.money, expected);
+        EXPECT_EQ(global().playerInfo.money, before + paid);
         EXPECT_TRUE(shows("出售成功"));
         EXPECT_EQ(textOf("sumMoney"), "0");
         open(scene::kHome);
@@ -134,8 +136,7 @@ TEST_F(Bag, ChoosingByStarReplacesTheSelection) {
     tapRow("price", 0);
     for (const char* control : {"selectByStar", "star1btn", "allBtn", "allBtn", "star3btn", "确定"})
         tapThenSettle(control);
-    EXPECT_EQ(std::stol(textOf("sumNumber")),
-              std::ranges::count(global().rolesManager().getCanSell(), 3, &RoleInfo::getStar));
+    EXPECT_EQ(textOf("sumNumber"), "5") << "the veteran's spare heroes of three stars";
 }
 
 TEST_F(Bag, APawnTakesExactlyTheChosenObjectsInTheOrderOfTheTaps) {

@@ -173,14 +173,17 @@ TEST_F(Equipment, StrengtheningPlaysEachGainAndMergesOnceAfterTheLast) {
     const sandbox::Id id = own(kWeapon);
     openGrowth(scene::kEquipStrengthen, id);
     answerGains(endpoint::updateLevel2, "[2,1,5]");
-    std::int64_t silver = global().playerInfo.money;
-    std::int64_t price = std::stoll(textOf("equipmoney"));
+    // Each gain costs the price of the level that it starts from: 260 at Lv.0, 545 at Lv.2, 710 at Lv.3.
+    const std::int64_t silver = global().playerInfo.money;
+    EXPECT_EQ(textOf("equipmoney"), "260");
     tap("zidongqianghua");
     EXPECT_EQ(sent(endpoint::updateLevel2), fmt::format("id={}&key=13001", id));
-    for (const char* level : {"Lv.2/120", "Lv.3/120", "Lv.8/120"}) {
+    const std::tuple<const char*, std::int64_t, const char*> gains[] = {
+        {"Lv.2/120", 260, "545"}, {"Lv.3/120", 260 + 545, "710"}, {"Lv.8/120", 260 + 545 + 710, "1715"}};
+    for (const auto& [level, spent, price] : gains) {
         waitFor(level, 1);
-        silver -= std::exchange(price, std::stoll(textOf("equipmoney")));
-        EXPECT_EQ(global().playerInfo.money, silver);
+        EXPECT_EQ(global().playerInfo.money, silver - spent) << level;
+        EXPECT_EQ(textOf("equipmoney"), price) << level;
         EXPECT_FALSE(find("qianghua").enabled);
     }
     wait(1);

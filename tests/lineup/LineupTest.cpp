@@ -132,12 +132,11 @@ TEST_F(Lineup, WearsReplacesAndTakesOff) {
     const sandbox::Id first = addEquipment(player(), 42201).id, second = addEquipment(player(), 43201).id;
     const sandbox::Id book = addTreasure(player(), 62130).id;
     enter();
-    const std::int64_t bare = std::stoll(textOf("atkText"));
 
     tapThenSettle("weaponBtn");
     tapInRow(nameOf(42201), "xilian");
     EXPECT_EQ(sent(endpoint::updatePositionEquipment), fmt::format("position=0&index=12&id={}&key=23002", first));
-    EXPECT_TRUE(shows(fmt::format("攻击: +{}", std::stoll(textOf("atkText")) - bare)));
+    EXPECT_TRUE(shows("攻击: +13")) << "the attack of a new 柴刀";
 
     tapThenSettle("weaponBtn");
     tapThenSettle("tihuan");
@@ -145,11 +144,10 @@ TEST_F(Lineup, WearsReplacesAndTakesOff) {
     tapThenSettle("xilian");
     EXPECT_EQ(sent(endpoint::updatePositionEquipment), fmt::format("position=0&index=12&id={}&key=23002", second));
 
-    const std::int64_t armed = std::stoll(textOf("atkText"));
     tapThenSettle("weaponBtn");
     tapThenSettle("xiexia");
     EXPECT_EQ(sent(endpoint::updatePositionEquipmentOff), "position=0&index=12&key=23002");
-    EXPECT_TRUE(shows(fmt::format("攻击: -{}", armed - bare)));
+    EXPECT_TRUE(shows("攻击: -37")) << "the attack of a new 趟子手朴刀";
     EXPECT_FALSE(shows(nameOf(43201)));
 
     tapThenSettle("bookBtn");
