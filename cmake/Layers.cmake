@@ -8,12 +8,27 @@ add_library(common_headers OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_link_libraries(common_headers PRIVATE fmt::fmt)
 target_precompile_headers(common_headers PRIVATE ${VESK_COMMON_HEADERS})
 
-# vesk_layer(<name> <folder> [HOT] [USES <layers>...] [LIBRARIES <third-party targets>...])
+# vesk_link_whole(<list variable>): wraps the WHOLE layers of the list so that they are linked whole.
+function(vesk_link_whole list)
+    get_property(whole_layers GLOBAL PROPERTY VESK_WHOLE_LAYERS)
+    foreach(layer IN LISTS whole_layers)
+        list(TRANSFORM ${list} REPLACE "^${layer}$" "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+    endforeach()
+    set(${list} ${${list}} PARENT_SCOPE)
+endfunction()
+
+# vesk_layer(<name> <folder> [HOT] [WHOLE] [USES <layers>...] [LIBRARIES <third-party targets>...])
 #
 # A layer's folder is reachable only through a link in an include folder of its own, so a file can include just the
 # layers that its target uses. HOT layers run on every frame of every test and are optimised in debug builds too.
+# WHOLE layers hold files that sign themselves up through a static object and that nothing else calls. Everything that
+# links such a layer links it whole, since the linker would otherwise leave those files out.
 function(vesk_layer name folder)
-    cmake_parse_arguments(LAYER "HOT" "" "USES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(LAYER "HOT;WHOLE" "" "USES;LIBRARIES" ${ARGN})
+    vesk_link_whole(LAYER_USES)
+    if(LAYER_WHOLE)
+        set_property(GLOBAL APPEND PROPERTY VESK_WHOLE_LAYERS ${name})
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/drive/gallery/")
     add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
@@ -31,11 +46,31 @@ function(vesk_layer name folder)
     endif()
 endfunction()
 
+# vesk_features(<layer> <folder>)
+#
+# The layer's folder holds one folder a feature. Before the layer compiles, the build refuses features that include each
+# other, directly or through others, and names the lines that do it.
+function(vesk_features layer folder)
+    set(folder ${CMAKE_SOURCE_DIR}/${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    set(script ${CMAKE_SOURCE_DIR}/cmake/feature_cycles.py)
+    set(stamp ${CMAKE_BINARY_DIR}/${layer}_features_checked)
+    add_custom_command(OUTPUT ${stamp}
+                       COMMAND python3 ${script} ${folder} ${layer}
+                       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                       DEPENDS ${script} ${sources}
+                       COMMENT "Checking that the features of ${layer} include each other one way only")
+    add_custom_target(${layer}_features DEPENDS ${stamp})
+    add_dependencies(${layer} ${layer}_features)
+endfunction()
+
 # vesk_program(<name> <folder with main.cpp> <layers>...)
 function(vesk_program name folder)
     if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
         add_executable(${name} ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
-        target_link_libraries(${name} PRIVATE ${ARGN})
+        set(layers ${ARGN})
+        vesk_link_whole(layers)
+        target_link_libraries(${name} PRIVATE ${layers})
         add_dependencies(${name} assets)
     endif()
 endfunction()

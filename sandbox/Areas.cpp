@@ -1,6 +1,18 @@
 #include "sandbox/Areas.h"
 
 namespace vesk::sandbox {
+namespace {
+
+std::vector<void (*)(Registry&)>& signedUp() {
+    static std::vector<void (*)(Registry&)> areas;
+    return areas;
+}
+
+}  // namespace
+
+AreaEntry::AreaEntry(void (*add)(Registry&)) {
+    signedUp().push_back(add);
+}
 
 void Registry::add(std::string_view path, Route route) {
     if (!routes_.emplace(path, std::move(route)).second) throw Error("two areas serve {}", path);
@@ -14,26 +26,7 @@ const Registry::Route* Registry::find(std::string_view path) const {
 const Registry& Registry::all() {
     static const Registry everything = [] {
         Registry registry;
-        addAccountArea(registry);
-        addHomeArea(registry);
-        addPaymentArea(registry);
-        addCampaignArea(registry);
-        addTowerArea(registry);
-        addLineupArea(registry);
-        addHeroesArea(registry);
-        addEquipmentArea(registry);
-        addTreasuresArea(registry);
-        addBagArea(registry);
-        addShopArea(registry);
-        addActivitiesArea(registry);
-        addRewardsArea(registry);
-        addArenaArea(registry);
-        addContestArea(registry);
-        addGrabArea(registry);
-        addFriendsArea(registry);
-        addMailArea(registry);
-        addChatArea(registry);
-        addGuildArea(registry);
+        for (const auto add : signedUp()) add(registry);
         return registry;
     }();
     return everything;

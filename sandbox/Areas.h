@@ -1,4 +1,4 @@
-// The game areas, one a file in areas/, and all that such a file needs. See docs/sandbox.md.
+// The game areas, one a file in areas/ that signs itself up, and all that such a file needs. See docs/sandbox.md.
 #pragma once
 
 #include <functional>
@@ -57,25 +57,10 @@ private:
     Hooks hooks_;
 };
 
-void addAccountArea(Registry& registry);
-void addHomeArea(Registry& registry);
-void addPaymentArea(Registry& registry);
-void addCampaignArea(Registry& registry);
-void addTowerArea(Registry& registry);
-void addLineupArea(Registry& registry);
-void addHeroesArea(Registry& registry);
-void addEquipmentArea(Registry& registry);
-void addTreasuresArea(Registry& registry);
-void addBagArea(Registry& registry);
-void addShopArea(Registry& registry);
-void addActivitiesArea(Registry& registry);
-void addRewardsArea(Registry& registry);
-void addArenaArea(Registry& registry);
-void addContestArea(Registry& registry);
-void addGrabArea(Registry& registry);
-void addFriendsArea(Registry& registry);
-void addMailArea(Registry& registry);
-void addChatArea(Registry& registry);
-void addGuildArea(Registry& registry);
+// Signs an area up, from a static object in its own file: `const AreaEntry entry{addBagArea};`. The sandbox's layer
+// is linked whole, so that such a file stays in the program though nothing else calls into it.
+struct AreaEntry {
+    explicit AreaEntry(void (*add)(Registry&));
+};
 
 }  // namespace vesk::sandbox

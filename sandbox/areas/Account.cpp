@@ -124,4 +124,6 @@ void addAccountArea(Registry& registry) {
     registry.openRoute(endpoint::insertPlayer, withUser(createRole));
 }
 
+const AreaEntry entry{addAccountArea};
+
 }  // namespace vesk::sandbox

@@ -188,4 +188,6 @@ void addActivitiesArea(Registry& registry) {
     registry.route(endpoint::updateDig, digForGold);
 }
 
+const AreaEntry entry{addActivitiesArea};
+
 }  // namespace vesk::sandbox

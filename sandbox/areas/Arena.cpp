@@ -142,4 +142,6 @@ void addArenaArea(Registry& registry) {
     });
 }
 
+const AreaEntry entry{addArenaArea};
+
 }  // namespace vesk::sandbox

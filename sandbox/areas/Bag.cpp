@@ -198,4 +198,6 @@ void addBagArea(Registry& registry) {
     registry.route(endpoint::cardEquipment2, tradeInEquipment);
 }
 
+const AreaEntry entry{addBagArea};
+
 }  // namespace vesk::sandbox

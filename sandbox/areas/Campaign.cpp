@@ -205,4 +205,6 @@ void addCampaignArea(Registry& registry) {
     registry.onVeteran(seedVeteran);
 }
 
+const AreaEntry entry{addCampaignArea};
+
 }  // namespace vesk::sandbox

@@ -79,4 +79,6 @@ void addChatArea(Registry& registry) {
     registry.route(endpoint::sendGuildMessage, [](Request& request) { guildChat(request, true); });
 }
 
+const AreaEntry entry{addChatArea};
+
 }  // namespace vesk::sandbox

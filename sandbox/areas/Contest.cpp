@@ -216,4 +216,6 @@ void addContestArea(Registry& registry) {
     });
 }
 
+const AreaEntry entry{addContestArea};
+
 }  // namespace vesk::sandbox

@@ -108,4 +108,6 @@ void addEquipmentArea(Registry& registry) {
     registry.route(endpoint::updateEnhancementConfirm, keepEnchant);
 }
 
+const AreaEntry entry{addEquipmentArea};
+
 }  // namespace vesk::sandbox

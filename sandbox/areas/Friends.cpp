@@ -221,4 +221,6 @@ void addFriendsArea(Registry& registry) {
     registry.onVeteran(seedVeteran);
 }
 
+const AreaEntry entry{addFriendsArea};
+
 }  // namespace vesk::sandbox

@@ -190,4 +190,6 @@ void addGrabArea(Registry& registry) {
     });
 }
 
+const AreaEntry entry{addGrabArea};
+
 }  // namespace vesk::sandbox

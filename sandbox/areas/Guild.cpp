@@ -324,4 +324,6 @@ void addGuildArea(Registry& registry) {
     registry.onVeteran(seedVeteran);
 }
 
+const AreaEntry entry{addGuildArea};
+
 }  // namespace vesk::sandbox

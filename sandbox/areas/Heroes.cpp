@@ -172,4 +172,6 @@ void addHeroesArea(Registry& registry) {
     });
 }
 
+const AreaEntry entry{addHeroesArea};
+
 }  // namespace vesk::sandbox

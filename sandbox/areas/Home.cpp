@@ -100,4 +100,6 @@ void addHomeArea(Registry& registry) {
     registry.route(endpoint::shareReward, claimShareReward);
 }
 
+const AreaEntry entry{addHomeArea};
+
 }  // namespace vesk::sandbox

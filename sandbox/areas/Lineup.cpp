@@ -85,4 +85,6 @@ void addLineupArea(Registry& registry) {
     });
 }
 
+const AreaEntry entry{addLineupArea};
+
 }  // namespace vesk::sandbox

@@ -54,4 +54,6 @@ void addMailArea(Registry& registry) {
     registry.onVeteran(seedVeteran);
 }
 
+const AreaEntry entry{addMailArea};
+
 }  // namespace vesk::sandbox

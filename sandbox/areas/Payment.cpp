@@ -55,4 +55,6 @@ void addPaymentArea(Registry& registry) {
     });
 }
 
+const AreaEntry entry{addPaymentArea};
+
 }  // namespace vesk::sandbox

@@ -45,4 +45,6 @@ void addRewardsArea(Registry& registry) {
     });
 }
 
+const AreaEntry entry{addRewardsArea};
+
 }  // namespace vesk::sandbox

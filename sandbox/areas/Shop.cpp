@@ -117,4 +117,6 @@ void addShopArea(Registry& registry) {
     });
 }
 
+const AreaEntry entry{addShopArea};
+
 }  // namespace vesk::sandbox

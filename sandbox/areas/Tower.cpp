@@ -150,4 +150,6 @@ void addTowerArea(Registry& registry) {
         [](World&, Player& player, const Veteran&) { Climb{.maxFloor = 24, .currentFloor = 4}.store(player); });
 }
 
+const AreaEntry entry{addTowerArea};
+
 }  // namespace vesk::sandbox

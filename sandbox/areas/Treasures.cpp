@@ -84,4 +84,6 @@ void addTreasuresArea(Registry& registry) {
     registry.route(endpoint::updateTreasureRank, refine);
 }
 
+const AreaEntry entry{addTreasuresArea};
+
 }  // namespace vesk::sandbox

@@ -8,24 +8,14 @@
 #include "frame/SdkUtil.h"
 #include "net/Services.h"
 #include "platform/DesktopChannel.h"
-#include "screens/activities/Activities.h"
-#include "screens/bag/Bag.h"
-#include "screens/camp/Camp.h"
 #include "screens/equip/Equipment.h"
-#include "screens/friends/Friends.h"
 #include "screens/guild/Guild.h"
 #include "screens/hero/Hero.h"
-#include "screens/home/Home.h"
 #include "screens/login/Login.h"
-#include "screens/mail/Mail.h"
-#include "screens/map/Map.h"
-#include "screens/panels/GlobalUI.h"
-#include "screens/panels/Notices.h"
-#include "screens/pvp/Pvp.h"
-#include "screens/shop/Shop.h"
-#include "screens/tower/Tower.h"
+#include "screens/login/Notices.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/Bars.h"
+#include "ui/GlobalUI.h"
 #include "ui/MusicManager.h"
 #include "ui/NoticeManager.h"
 #include "ui/Prompts.h"
@@ -35,39 +25,7 @@ namespace vesk {
 namespace {
 
 void registerScene(Hooks& hooks) {
-    hooks.scenes = {
-        {scene::kTapToLogin, loginFirstScenceInit},
-        {scene::kLogin, loginIndexScenceInit},
-        {scene::kCreateRole, createNewRoleInit},
-        {scene::kHome, mainMenuSceneInit},
-        {scene::kSettings, SettingSceneInit},
-        {scene::kStargazing, constellationSceneInit},
-        {scene::kWorldList, mapSelectSceneInit},
-        {scene::kWorldMap, mapDetailSceneInit},
-        {scene::kTower, TowerSceneInit},
-        {scene::kLineup, campSceneInit},
-        {scene::kHero, HeroSceneInit},
-        {scene::kHeroLevelUp, increaseSceneInit},
-        {scene::kHeroRankUp, addRankSceneInit},
-        {scene::kAtlas, HandBookSceneInit},
-        {scene::kMeridian, FateSceneInit},
-        {scene::kEquip, EquipSceneInit},
-        {scene::kEquipStrengthen, EquipStrengthenSceneInit},
-        {scene::kEquipEnchant, EquipRefineSceneInit},
-        {scene::kTreasureStrengthen, TreasuresStrengthenSceneInit},
-        {scene::kTreasureRefine, treasuresRankSceneInit},
-        {scene::kBag, BagSceneInit},
-        {scene::kSell, SellSceneInit},
-        {scene::kPawn, ResolveSceneInit},
-        {scene::kPvp, PVPSceneInit},
-        {scene::kArena, RingSceneInit},
-        {scene::kContest, ContestSceneInit},
-        {scene::kGrab, grapSceneInit},
-        {scene::kFriends, FriendSceneInit},
-        {scene::kMail, MailSceneInit},
-        {scene::kShop, ShopSceneInit},
-        {scene::kActivities, activitiesSceneInit},
-    };
+    hooks.scenes = registeredScenes();
 }
 
 void connectToolkit(Hooks& hooks) {
@@ -157,7 +115,9 @@ void everyWhileInSession(double seconds, Callback step) {
 }  // namespace
 
 void lendDialogs(DesktopChannel& channel) {
-    channel.confirm = [](const std::string& question, Callback agreed) { showAlter(question, std::move(agreed)); };
+    channel.confirm = [](const std::string& question, Callback agreed) {
+        showAlter(runningScene(), question, std::move(agreed));
+    };
     channel.notify = [](const std::string& text) { autoDialog(text); };
 }
 

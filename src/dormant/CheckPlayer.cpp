@@ -13,7 +13,8 @@
 namespace vesk::dormant {
 namespace {
 
-constexpr HandleKey kFetch{33001}, kIgnore{33002}, kMerge{33003};
+constexpr HandleKey kFetch = replyKey("CheckPlayer", 1), kIgnore = replyKey("CheckPlayer", 2),
+                    kMerge = replyKey("CheckPlayer", 3);
 constexpr int kBuddyLevels[kLineupSize] = {20, 30, 40, 50, 60, 80};
 constexpr Color kMetName{255, 0, 0}, kMetText{0, 255, 0}, kMemberName{255, 100, 0};
 constexpr std::pair<WearSlot, const char*> kWornPlaces[] = {

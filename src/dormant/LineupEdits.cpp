@@ -7,7 +7,7 @@
 namespace vesk::dormant {
 namespace {
 
-constexpr HandleKey kChangeOutfit{23002};
+constexpr HandleKey kChangeOutfit = replyKey("CampScene", 2);
 
 void change(Node& owner, std::string_view path, const Query& query, Callback changed) {
     request(owner, path, query, kChangeOutfit, [changed = std::move(changed)](const ReplyEnvelope& reply) {

@@ -6,7 +6,7 @@
 namespace vesk::dormant {
 namespace {
 
-constexpr HandleKey kFirstLevel{1005}, kOwnFirstLevel{37001};
+constexpr HandleKey kFirstLevel = replyKey("LoginIndexScence", 5), kOwnFirstLevel = replyKey("ProGlumnScene", 1);
 constexpr int kEasiest = 1;
 
 bool startFirstLevel(const ReplyEnvelope& reply) {

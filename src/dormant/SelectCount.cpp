@@ -1,14 +1,14 @@
 #include "data/Tables.h"
 #include "dormant/Screens.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/Bars.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/Screen.h"
 
 namespace vesk::dormant {
 namespace {
 
-constexpr HandleKey kExchange{31003};
+constexpr HandleKey kExchange = replyKey("RingScene", 3);
 constexpr int kCount = 1;
 
 class SelectCount : public Popup {

@@ -2,6 +2,7 @@
 
 #include "frame/Client.h"
 #include "frame/HttpUtil.h"
+#include "frame/SceneUtil.h"
 #include "screens/battle/BattleRole.h"
 #include "screens/tower/TowerPopups.h"
 #include "ui/Tutorial.h"
@@ -9,7 +10,7 @@
 namespace vesk::dormant {
 namespace {
 
-constexpr HandleKey kSpareMerge{36003}, kTowerRanking{39003};
+constexpr HandleKey kSpareMerge = replyKey("GlobalUI", 3), kTowerRanking = replyKey("TowerScene", 3);
 
 struct ChapterStart {
     int level;

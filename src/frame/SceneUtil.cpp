@@ -45,6 +45,11 @@ struct Scenes {
     bool isSwitching = false;
 };
 
+std::vector<std::pair<std::string_view, SceneInit>>& signedUp() {
+    static std::vector<std::pair<std::string_view, SceneInit>> entries;
+    return entries;
+}
+
 Scenes& scenes() {
     return client().state<Scenes>();
 }
@@ -139,6 +144,18 @@ void fallBack(std::string_view failed, const std::string& cameFrom) {
 }
 
 }  // namespace
+
+SceneEntry::SceneEntry(std::string_view name, SceneInit init) {
+    signedUp().emplace_back(name, std::move(init));
+}
+
+std::map<std::string_view, SceneInit> registeredScenes() {
+    std::map<std::string_view, SceneInit> all;
+    for (const auto& [name, init] : signedUp()) {
+        if (!all.emplace(name, init).second) throw Error("two screens sign up as the scene {}", name);
+    }
+    return all;
+}
 
 bool switchScene(std::string_view name, const SceneInit& init) {
     if (!passesLevelGate(name)) return false;

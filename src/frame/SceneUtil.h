@@ -1,7 +1,10 @@
 // The scenes and the one way to change between them. Popups are not scenes.
 #pragma once
 
+#include <map>
+
 #include "engine/Node.h"
+#include "net/ReplyEnvelope.h"
 
 namespace vesk {
 
@@ -46,6 +49,90 @@ inline constexpr std::string_view kGuildHall = "shanzhaiScencedt";
 inline constexpr std::string_view kShop = "ShopScene";
 inline constexpr std::string_view kActivities = "activitiesScene";
 }  // namespace scene
+
+// The owners of reply keys: the screens, and the popups and modules that send keyed requests. A key is its owner's
+// number times 1000 plus a handler number, so 25001 is the first handler of selling. The names are those of the
+// server's own table; a few differ from their scene's (the lineup switches as "campScene"). A new owner takes the next
+// free number, and numbers its handlers from 1.
+struct KeyOwner {
+    int number;
+    std::string_view name;
+};
+
+inline constexpr KeyOwner kKeyOwners[] = {
+    {1, "LoginIndexScence"},
+    {2, "mainMenuScene"},
+    {3, "mapSelectScene"},
+    {4, "mapDetailScene"},
+    {5, "ShopScene"},
+    {6, "FateScene"},
+    {7, "HeroScene"},
+    {8, "FamousSoldierScene"},
+    {9, "EquipScene"},
+    {10, "activitiesScene"},
+    {11, "FriendScene"},
+    {12, "EquipRefineScene"},
+    {13, "EquipStrengthenScene"},
+    {14, "FamousSoldierCampScene"},
+    {15, "ConstellationScene"},
+    {16, "SignReward"},
+    {17, "LevelReward"},
+    {18, "KaifuReward"},
+    {19, "MailScene"},
+    {20, "IncreaseScene"},
+    {21, "AddRankScene"},
+    {22, "MessageSend"},
+    {23, "CampScene"},
+    {24, "ResolveScene"},
+    {25, "SellScene"},
+    {26, "battleScene"},
+    {27, "BagScene"},
+    {28, "TreasuresStrengthenScene"},
+    {29, "TreasuresRankScene"},
+    {30, "GrabScene"},
+    {31, "RingScene"},
+    {32, "CeateNewRole"},
+    {33, "CheckPlayer"},
+    {34, "Chat"},
+    {35, "PvpScene"},
+    {36, "GlobalUI"},
+    {37, "ProGlumnScene"},
+    {38, "Global"},
+    {39, "TowerScene"},
+};
+
+// The key of an owner's handler. An owner missing from the table, or a handler outside 1 to 999, does not compile.
+consteval HandleKey replyKey(std::string_view owner, int handler) {
+    for (const KeyOwner& row : kKeyOwners) {
+        if (row.name != owner) continue;
+        if (handler < 1 || handler >= HandleKey::kHandlersPerScene) throw "a handler is numbered from 1 to 999";
+        return HandleKey{row.number * HandleKey::kHandlersPerScene + handler};
+    }
+    throw "this owner of reply keys is not in the table";
+}
+
+// Two owners may share neither a number nor a name.
+consteval bool ownersAreDistinct() {
+    for (const KeyOwner& row : kKeyOwners) {
+        for (const KeyOwner& other : kKeyOwners) {
+            if (&row != &other && (row.number == other.number || row.name == other.name)) return false;
+        }
+    }
+    return true;
+}
+static_assert(ownersAreDistinct());
+
+// Signs a screen up for `switchScene(name)`, from a static object in the screen's own file:
+//
+//     const SceneEntry entry{scene::kSell, SellSceneInit};
+//
+// The screens' layer is linked whole, so that such a file stays in the program when nothing else calls into it.
+struct SceneEntry {
+    SceneEntry(std::string_view name, SceneInit init);
+};
+
+// The screens that signed up, by scene name; a name that two of them took throws.
+std::map<std::string_view, SceneInit> registeredScenes();
 
 // Runs `init` at once, while the old scene is still the running one; the new scene takes over on the next frame.
 // Refuses, and returns false, below a scene's level (with a toast), for the current scene, and during another switch.

@@ -10,7 +10,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kShareReward{38001};
+constexpr HandleKey kShareReward = replyKey("Global", 1);
 
 NativeBridge& native() {
     return client().services.native;

@@ -30,11 +30,14 @@ std::optional<Bag> bagOf(BagType type) {
 
 }  // namespace
 
-bool checkBagIsFull(Node& parent, const std::vector<BagType>& types, Callback deleteCall, Callback selectCall) {
+bool checkBagIsFull(PopupOwner owner, const std::vector<BagType>& types, Callback deleteCall, Callback selectCall) {
+    // Only the caller's own calls are bound: the way to the bag stays open when the caller has gone.
+    deleteCall = owner.bind(std::move(deleteCall));
+    selectCall = owner.bind(std::move(selectCall));
     for (const BagType type : types) {
         const auto bag = bagOf(type);
         if (!bag || std::cmp_less_equal(bag->used, global().getBagMaxByType(type))) continue;
-        showAlter(parent, fmt::format("你的{}已达到上限，是否去处理?", bag->contents), [=] {
+        showAlter(owner.parent, fmt::format("你的{}已达到上限，是否去处理?", bag->contents), [=] {
             if (deleteCall) deleteCall();
             if (selectCall && type == BagType::Treasures) selectCall();
             if (!bag->tab.empty()) global().sellType = bag->tab;

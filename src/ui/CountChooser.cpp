@@ -39,8 +39,9 @@ private:
 
 }  // namespace
 
-Popup& showCountChooser(Node& parent, CountChoice choice) {
-    return parent.add<CountChooser>(std::move(choice));
+Popup& showCountChooser(PopupOwner owner, CountChoice choice) {
+    choice.confirmed = owner.bind(std::move(choice.confirmed));
+    return owner.parent.add<CountChooser>(std::move(choice));
 }
 
 }  // namespace vesk

@@ -18,6 +18,7 @@ struct CountChoice {
     int priority = kMenuPriority - 1;
 };
 
-Popup& showCountChooser(Node& parent, CountChoice choice);
+// `confirmed` is bound to the owner.
+Popup& showCountChooser(PopupOwner owner, CountChoice choice);
 
 }  // namespace vesk

@@ -108,15 +108,16 @@ struct DialogManager {
 
 }  // namespace
 
-void showDialog(Node& parent, std::int64_t talkId, Callback done) {
+void showDialog(PopupOwner owner, std::int64_t talkId, Callback done) {
+    done = owner.bind(std::move(done));
     if (getStringForKey(seenFlag(talkId)) != "1") {
         if (Lines lines = linesOf(talkId); !lines.empty()) {
             Handle<Talk>& playing = client().state<DialogManager>().playing;
             playing.remove();
-            playing = parent.add<Talk>(talkId, std::move(lines), std::move(done));
+            playing = owner.parent.add<Talk>(talkId, std::move(lines), std::move(done));
             return playing->handNextDialog();
         }
-        showAlter(parent, fmt::format("dialog.xml里面没有 {} 的对话", talkId));
+        showAlter(owner.parent, fmt::format("dialog.xml里面没有 {} 的对话", talkId));
     }
     if (done) done();
 }

@@ -53,12 +53,12 @@ void autoDialog(const std::string& text, double seconds) {
     autoDialog(runningScene(), text, seconds);
 }
 
-void showAlter(Node& parent, const std::string& text, Callback onConfirm) {
-    parent.add<ConfirmDialog>(text, std::move(onConfirm)).setPosition(parent.toLocal({}));
+void showAlter(PopupOwner owner, const std::string& text, Callback onConfirm) {
+    owner.parent.add<ConfirmDialog>(text, owner.bind(std::move(onConfirm))).setPosition(owner.parent.toLocal({}));
 }
 
-void showAlter(const std::string& text, Callback onConfirm) {
-    showAlter(runningScene(), text, std::move(onConfirm));
+void showAlter(const std::string& text) {
+    showAlter(runningScene(), text);
 }
 
 }  // namespace vesk

@@ -1,7 +1,7 @@
 // The two ways of telling the player something: the passing toast and the modal confirm dialog.
 #pragma once
 
-#include "engine/Node.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
@@ -11,12 +11,12 @@ constexpr double kToastSeconds = 2.5;
 // A toast of exactly this length also asks whether to return to the login scene.
 constexpr double kReturnToLoginSeconds = 5;
 
-// Without a parent, both go on the running scene.
+// Without a parent, both go on the running scene; a dialog that calls back needs its owner.
 void autoDialog(Node& parent, const std::string& text, double seconds = kToastSeconds);
 void autoDialog(const std::string& text, double seconds = kToastSeconds);
 
 // "确认" closes the dialog and then calls `onConfirm`; "取消" only closes it.
-void showAlter(Node& parent, const std::string& text, Callback onConfirm = {});
-void showAlter(const std::string& text, Callback onConfirm = {});
+void showAlter(PopupOwner owner, const std::string& text, Callback onConfirm = {});
+void showAlter(const std::string& text);
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Layout.h"
+#include "engine/Sprite.h"
 #include "frame/Client.h"
 #include "frame/HttpUtil.h"
 #include "ui/Tutorial.h"
@@ -94,17 +95,23 @@ struct Surroundings {
 struct Seen {
     struct Text {
         Rect box;
-        bool scrolls;  // inside a list, where the player can bring it back into view
+        bool scrolls;  // partly scrolled out of its list, where the player can bring it back into view
     };
     std::vector<Text> texts;
     std::vector<Rect> controls;
-    // What a popup is about, at a glance: its title, written or drawn, and its rows of stars.
-    std::vector<Rect> titles, stars;
+    // What a popup is about, at a glance: its title, written or drawn, its rows of stars, and its figures (an amount,
+    // a power, a level) outside its lists.
+    std::vector<Rect> titles, stars, figures;
+    bool inPopup = false;
 };
 
 // A popup's frame names its title plaque, or the brush heading of a result panel, "titleNode".
 bool isTitle(const Node& node) {
     return node.name() == "titleNode";
+}
+
+bool holdsAFigure(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isRowOfStars(const Node& node) {
@@ -137,10 +144,13 @@ bool isDim(const Node& node, const Rect& box) {
 void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen) {
     if (!node.isVisible() || &node == &skipped) return;
     const Rect box = node.worldBox();
-    if (isDim(node, box)) seen = {};
+    if (isDim(node, box)) seen = {.inPopup = true};
     const Rect showing = box.intersection(clip);
     const auto* label = dynamic_cast<const Label*>(&node);
     const auto* button = dynamic_cast<const Button*>(&node);
+    const auto* digits = dynamic_cast<const DigitLabel*>(&node);
+    const bool isFigure = (label && holdsAFigure(label->text())) || (digits && holdsAFigure(digits->text()));
+    if (seen.inPopup && isFigure && clip == windowBox() && !showing.empty()) seen.figures.push_back(showing);
     if (isTitle(node) || isRowOfStars(node)) {
         if (const Rect drawn = drawnBox(node, clip); !drawn.empty())
             (isTitle(node) ? seen.titles : seen.stars).push_back(drawn);
@@ -149,7 +159,7 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
         // Partly scrolled out of its list, a text still shows where the list brings it back.
         const Rect whole = box.intersection(windowBox());
         if ((label && !label->text().empty()) || (button && !button->text().empty())) {
-            seen.texts.push_back({whole, clip != windowBox()});
+            seen.texts.push_back({whole, showing != whole});
         }
         if (button || node.hasTouchHandler()) seen.controls.push_back(whole);
     }
@@ -159,10 +169,11 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
 
 Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     constexpr float kBeside = 40;  // as far as the arrow reaches
-    // Stars and titles outweigh moving the guide across the window, and a title outweighs the few texts that she may
-    // have to cover instead on a popup that fills it. Pictures count for nothing: where she must cover something, she
-    // covers them first.
-    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 3, kTitle = 12;
+    // Stars, figures and titles outweigh moving the guide across the window, and a figure or a title outweighs the few
+    // texts that she may have to cover instead on a popup that fills it. Pictures count for nothing: where she must
+    // cover something, she covers them first.
+    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 3, kFigure = 10,
+                    kTitle = 12;
     const Node* scene = &spotlight;
     while (scene->parent()) scene = scene->parent();
     Seen seen;
@@ -190,6 +201,7 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
         }
     }
     for (const Rect& stars : seen.stars) around.others.push_back({stars, kStars, false});
+    for (const Rect& figure : seen.figures) around.others.push_back({figure, kFigure, false});
     for (const Rect& title : seen.titles) around.others.push_back({title, kTitle, false});
     return around;
 }
@@ -456,23 +468,24 @@ void highLight(Node& parent, Node* control) {
     showSpotlight(parent, {.node = control, .raised = true});
 }
 
-void highLightArea(Node& parent, Node& area, Callback touched) {
-    showSpotlight(parent, {.node = &area, .touched = std::move(touched)});
+void highLightArea(PopupOwner owner, Node& area, Callback touched) {
+    showSpotlight(owner.parent, {.node = &area, .touched = owner.bind(std::move(touched))});
 }
 
-void highLightArea(Node& parent, Rect hole, Callback touched) {
-    showSpotlight(parent, {.box = hole, .touched = std::move(touched)});
+void highLightArea(PopupOwner owner, Rect hole, Callback touched) {
+    showSpotlight(owner.parent, {.box = hole, .touched = owner.bind(std::move(touched))});
 }
 
-void showHelpNpcOnly(Node& parent, Callback touched) {
+void showHelpNpcOnly(PopupOwner owner, Callback touched) {
     clearHelpResource();
-    Node& layer = parent.add<ColorLayer>(kDim).setZ(kGuideOnlyZ);
+    Node& layer = owner.parent.add<ColorLayer>(kDim).setZ(kGuideOnlyZ);
     if (const auto guide = showHelpNpc(layer, currentGuideRow(), "left")) guide->layout->setPosition(0, kGuideOnlyY);
-    layer.setTouchHandler({.priority = kOverlayPriority, .began = [touched = std::move(touched)](const Touch&) {
-                               clearHelpResource();
-                               if (touched) touched();
-                               return true;
-                           }});
+    layer.setTouchHandler(
+        {.priority = kOverlayPriority, .began = [touched = owner.bind(std::move(touched))](const Touch&) {
+             clearHelpResource();
+             if (touched) touched();
+             return true;
+         }});
     overlay() = layer;
 }
 

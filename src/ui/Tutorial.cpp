@@ -137,9 +137,9 @@ constexpr Unlock kUnlocks[] = {
 
 }  // namespace
 
-void showHelpTitle(Node& parent, std::string_view icon, const std::string& title, Callback confirmed,
+void showHelpTitle(PopupOwner owner, std::string_view icon, const std::string& title, Callback confirmed,
                    const std::string& description) {
-    parent.add<HelpTitle>(icon, title, std::move(confirmed), description);
+    owner.parent.add<HelpTitle>(icon, title, owner.bind(std::move(confirmed)), description);
 }
 
 bool checkHelp(const ConfigRow& levelInfo) {

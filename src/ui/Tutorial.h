@@ -10,7 +10,7 @@
 
 #include <initializer_list>
 
-#include "engine/Node.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
@@ -54,16 +54,16 @@ inline void highLight(Node& parent, Node& control) {
 }
 // The same around a node's box, or a box in world space, without raising anything. `touched` is called once, for the
 // first touch inside; without it, give the screen's own controls a priority below -1001.
-void highLightArea(Node& parent, Node& area, Callback touched = {});
-void highLightArea(Node& parent, Rect hole, Callback touched = {});
+void highLightArea(PopupOwner owner, Node& area, Callback touched = {});
+void highLightArea(PopupOwner owner, Rect hole, Callback touched = {});
 
 // The guide's words for the current step over a dim screen, until any touch.
-void showHelpNpcOnly(Node& parent, Callback touched = {});
+void showHelpNpcOnly(PopupOwner owner, Callback touched = {});
 // Takes the spotlight or the guide away. Every scene switch does it too.
 void clearHelpResource();
 
 // The popup that introduces a feature. It closes only through its button.
-void showHelpTitle(Node& parent, std::string_view icon, const std::string& title, Callback confirmed,
+void showHelpTitle(PopupOwner owner, std::string_view icon, const std::string& title, Callback confirmed,
                    const std::string& description);
 
 // After a won campaign fight is merged: starts the chapter that is due. `levelInfo` is the stage's row of

@@ -6,6 +6,7 @@
 #include "screens/home/Home.h"
 #include "screens/home/HomeRules.h"
 #include "support/Scenario.h"
+#include "ui/NoticeBoard.h"
 #include "ui/PurchaseChecks.h"
 
 namespace vesk {

@@ -83,15 +83,21 @@ protected:
     }
 
     // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, a text of a control
-    // beside it, as far as the arrow reaches, or the title of the popup that holds it, be it written or drawn, or the
-    // popup's stars. The
-    // bottom bar's words are drawn into its pictures, so an arrow that points at one of its buttons lies over no other.
+    // beside it, as far as the arrow reaches, or what the popup that holds it is about: its title, be it written or
+    // drawn, its stars, and its figures (an amount, a power, a level). The bottom bar's words are drawn into its
+    // pictures, so an arrow that points at one of its buttons lies over no other.
     void expectTheStepInView() {
         constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
         constexpr std::string_view kStars[] = {"stars", "starParent", "starNode", "starLayout", "starRow"};
         const auto within = [](const Node* node, std::string_view ancestor) {
             for (; node; node = node->parent()) {
                 if (node->name() == ancestor) return true;
+            }
+            return false;
+        };
+        const auto inAList = [](const Node* node) {
+            for (; node; node = node->parent()) {
+                if (node->kind() == "scroll" || node->kind() == "table") return true;
             }
             return false;
         };
@@ -123,10 +129,13 @@ protected:
             } else if (!node.text.empty()) {
                 texts.push_back(&node);
             }
+            // A figure in a list can be scrolled back into view.
+            const bool isFigure = !within(node.node, "spotlight") && !inAList(node.node) &&
+                                  std::ranges::any_of(node.text, [](char c) { return c >= '0' && c <= '9'; });
             const bool isMark =
-                within(node.node, "titleNode") || (inPopup && std::ranges::any_of(kStars, [&](std::string_view stars) {
-                                                       return within(node.node, stars);
-                                                   }));
+                within(node.node, "titleNode") ||
+                (inPopup &&
+                 (isFigure || std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); })));
             if (isMark && !node.box.empty()) marks.push_back(&node);
             const bool isControl = dynamic_cast<const Button*>(node.node) || node.node->hasTouchHandler();
             if (dynamic_cast<const Button*>(node.node) && within(node.node, "bottomBar")) barButtons.push_back(&node);

@@ -1,6 +1,6 @@
 #include "../ui/Stage.h"
-#include "screens/panels/GlobalUI.h"
-#include "screens/panels/Poems.h"
+#include "screens/map/Poems.h"
+#include "ui/GlobalUI.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {

@@ -1,7 +1,7 @@
 #include "engine/Button.h"
-#include "screens/panels/Previews.h"
 #include "screens/reward/Reward.h"
 #include "support/Scenario.h"
+#include "ui/Previews.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {

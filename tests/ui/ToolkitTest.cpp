@@ -1,12 +1,17 @@
+#include <variant>
+
 #include "Stage.h"
 #include "engine/ScrollView.h"
 #include "ui/BagCheck.h"
 #include "ui/CountChooser.h"
+#include "ui/DialogManager.h"
 #include "ui/Effects.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/RewardCells.h"
 #include "ui/RichText.h"
+#include "ui/Tutorial.h"
 #include "ui/Widgets.h"
 
 namespace vesk {
@@ -205,6 +210,64 @@ TEST_F(Toolkit, ACountdownEndsOnceAndReplacesAnEarlierOne) {
     driver.wait(5);
     EXPECT_EQ(label.text(), "剩余00:00:00");
     EXPECT_EQ(ends, 1);
+}
+
+// The popup stays on the screen while the node that asked for it goes: its answer must not reach that node.
+TEST_F(Toolkit, APopupsCallbackDiesWithItsOwner) {
+    using Tap = std::variant<std::string_view, Vec2>;
+    struct Case {
+        const char* kind;
+        std::function<void(PopupOwner, Callback)> open;
+        std::vector<Tap> answer;
+    };
+    const Vec2 anywhere{160, 100};
+    const Case cases[] = {
+        {"confirm dialog",
+         [](PopupOwner owner, Callback called) { showAlter(owner, "继续吗？", called); },
+         {"sureBtn"}},
+        {"bag check",
+         [](PopupOwner owner, Callback called) {
+             fillBag("cardRoles", 10006, 101);
+             checkBagIsFull(owner, {BagType::Heroes}, called);
+             fillBag("cardRoles", 10006, 0);
+         },
+         {"sureBtn"}},
+        {"count chooser",
+         [](PopupOwner owner, Callback called) {
+             showCountChooser(owner, {.title = "体力丹", .confirmed = [called](Popup&, std::int64_t) { called(); }});
+         },
+         {"sureBtn"}},
+        {"story dialogue",
+         [](PopupOwner owner, Callback called) { showDialog(owner, 1, called); },
+         {anywhere, anywhere}},  // a tap a line
+        {"spotlit area",
+         [](PopupOwner owner, Callback called) {
+             highLightArea(owner, Rect{100, 200, 50, 50}, called);
+         },
+         {Vec2{125, 225}}},
+        {"guide's words", [](PopupOwner owner, Callback called) { showHelpNpcOnly(owner, called); }, {anywhere}},
+        {"feature board",
+         [](PopupOwner owner, Callback called) {
+             showHelpTitle(owner, "menu/tower", "试练塔", called, "试练塔开启了！！");
+         },
+         {"sureBtn"}},
+        {"reward panel",
+         [](PopupOwner owner, Callback called) { showRewardPanel(owner, "90033*5", called); },
+         {"sureBtn"}},
+    };
+    for (const Case& each : cases) {
+        for (const bool ownerStays : {true, false}) {
+            newScreen();
+            int calls = 0;
+            Node& owner = screen->add();
+            each.open({owner, *screen}, [&calls] { ++calls; });
+            driver.wait(0.3);
+            if (!ownerStays) owner.removeFromParent();
+            for (const Tap& tap : each.answer) std::visit([this](auto target) { driver.tap(target); }, tap);
+            driver.wait(0.3);
+            EXPECT_EQ(calls, ownerStays ? 1 : 0) << each.kind << (ownerStays ? "" : ", its owner gone");
+        }
+    }
 }
 
 }  // namespace

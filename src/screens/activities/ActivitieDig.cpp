@@ -1,7 +1,7 @@
 // The dig event: some free digs by VIP level, then paid ones, singly or five at a time.
 #include "screens/activities/Pages.h"
-#include "screens/panels/Previews.h"
 #include "ui/Format.h"
+#include "ui/Previews.h"
 #include "ui/PurchaseChecks.h"
 
 namespace vesk::activities {

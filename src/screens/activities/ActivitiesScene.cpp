@@ -118,4 +118,6 @@ void activitiesSceneInit(Node& parent) {
     parent.add<ActivitiesScene>();
 }
 
+const SceneEntry entry{scene::kActivities, activitiesSceneInit};
+
 }  // namespace vesk

@@ -1,8 +1,8 @@
 #include "screens/activities/Pages.h"
 
 #include "data/Tables.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 
 namespace vesk::activities {
 

@@ -2,12 +2,12 @@
 #include "screens/bag/Bag.h"
 #include "screens/bag/ItemRow.h"
 #include "screens/equip/Equipment.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/BagCheck.h"
 #include "ui/BagPlaces.h"
 #include "ui/Bars.h"
 #include "ui/CountChooser.h"
+#include "ui/GlobalUI.h"
 #include "ui/ObjectRow.h"
 #include "ui/RowList.h"
 #include "ui/Widgets.h"
@@ -15,7 +15,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kUseItem{27001}, kBuyPlaces{27002};
+constexpr HandleKey kUseItem = replyKey("BagScene", 1), kBuyPlaces = replyKey("BagScene", 2);
 constexpr int kMostUsedAtOnce = 50;
 constexpr auto kMaterial = static_cast<ItemType>(5);  // used by other screens only
 constexpr InstanceId kFirstGiftPack = 91000;
@@ -194,5 +194,7 @@ private:
 void BagSceneInit(Node& parent) {
     parent.add<BagScene>();
 }
+
+const SceneEntry entry{scene::kBag, BagSceneInit};
 
 }  // namespace vesk

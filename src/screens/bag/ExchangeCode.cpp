@@ -2,14 +2,14 @@
 #include "data/Tables.h"
 #include "engine/EditBox.h"
 #include "screens/bag/Bag.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/Bars.h"
+#include "ui/GlobalUI.h"
 #include "ui/Screen.h"
 
 namespace vesk {
 namespace {
 
-constexpr HandleKey kRedeem{36004};
+constexpr HandleKey kRedeem = replyKey("GlobalUI", 4);
 constexpr std::size_t kShortestCode = 2, kLongestCode = 10;
 
 // Null for a code that is well formed.

@@ -91,8 +91,8 @@ std::vector<Candidate> candidatesFor(Deal deal, PawnKind kind) {
     }
 }
 
-void showPawnPicker(Node& parent, Deal deal, PawnChoice choice, std::function<void(PawnChoice)> closed) {
-    parent.add<PawnPicker>(deal, std::move(choice), std::move(closed));
+void showPawnPicker(PopupOwner owner, Deal deal, PawnChoice choice, std::function<void(PawnChoice)> closed) {
+    owner.parent.add<PawnPicker>(deal, std::move(choice), owner.bind(std::move(closed)));
 }
 
 }  // namespace vesk::bag

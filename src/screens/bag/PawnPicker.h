@@ -26,6 +26,6 @@ struct PawnChoice {
 std::vector<Candidate> candidatesFor(Deal deal, PawnKind kind);
 
 // There is no cancel: both buttons close the picker and hand over what is ticked.
-void showPawnPicker(Node& parent, Deal deal, PawnChoice choice, std::function<void(PawnChoice)> closed);
+void showPawnPicker(PopupOwner owner, Deal deal, PawnChoice choice, std::function<void(PawnChoice)> closed);
 
 }  // namespace vesk::bag

@@ -1,18 +1,18 @@
 // The pawnshop: up to five objects are given up for resources, or one is traded in for what was spent on it.
 #include "screens/bag/Bag.h"
 #include "screens/bag/PawnPicker.h"
-#include "screens/home/Home.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
+#include "ui/NoticeBoard.h"
 
 namespace vesk {
 namespace {
 
 using namespace bag;
 
-constexpr HandleKey kRecover{24001};
+constexpr HandleKey kRecover = replyKey("ResolveScene", 1);
 constexpr int kTradeInSlot = 6;
 constexpr int kMysteryShopLevel = 16, kMysteryShopPage = 104;
 constexpr int kMostStarsUnasked = 4;
@@ -167,5 +167,7 @@ private:
 void ResolveSceneInit(Node& parent) {
     parent.add<ResolveScene>();
 }
+
+const SceneEntry entry{scene::kPawn, ResolveSceneInit};
 
 }  // namespace vesk

@@ -8,7 +8,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kSell{25001};
+constexpr HandleKey kSell = replyKey("SellScene", 1);
 constexpr int kStarChoices = 4;
 
 // One row. A stack is always sold whole.
@@ -183,5 +183,7 @@ private:
 void SellSceneInit(Node& parent) {
     parent.add<SellScene>();
 }
+
+const SceneEntry entry{scene::kSell, SellSceneInit};
 
 }  // namespace vesk

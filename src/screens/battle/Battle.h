@@ -8,6 +8,7 @@
 
 #include "engine/Node.h"
 #include "net/BattleReplay.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
@@ -78,9 +79,9 @@ struct ResultLevel {
 
 // Counts up from the player's `tempLevel` and `tempExp`, which the caller notes before it merges the fight's reply.
 // The panel stays, and calls back at each confirm.
-void showWinResult(const PveReward& reward, const ResultLevel& level, Node& root, Callback confirmed);
-void showFailedResult(const ResultLevel& level, Node& root, Callback closed);
-void showYaoqianshuResult(std::int64_t damage, std::int64_t money, Node& parent, Callback closed);
+void showWinResult(const PveReward& reward, const ResultLevel& level, PopupOwner owner, Callback confirmed);
+void showFailedResult(const ResultLevel& level, PopupOwner owner, Callback closed);
+void showYaoqianshuResult(std::int64_t damage, std::int64_t money, PopupOwner owner, Callback closed);
 // The player's new level; closing it announces the feature that the level opens.
 void showUplevel(Node& root);
 

@@ -117,7 +117,7 @@ void BattlePlayer::nextAction() {
 }
 
 void BattlePlayer::playScripted() {
-    if (action_->skill == ScriptedSkillId::kTalk) showDialog(stage_, action_->actor, hold());
+    if (action_->skill == ScriptedSkillId::kTalk) showDialog({*this, stage_}, action_->actor, hold());
     if (action_->skill == ScriptedSkillId::kChangeMap) {
         playMusic("music13.mp3");
         Layout& map = stage_.changeMap("ChangeMap");
@@ -196,7 +196,7 @@ void BattlePlayer::showImmunity() {
 
 void BattlePlayer::talk() {
     const auto found = fightingTalks_.find(++actionCount_);
-    if (found != fightingTalks_.end()) showDialog(stage_, found->second, hold());
+    if (found != fightingTalks_.end()) showDialog({*this, stage_}, found->second, hold());
 }
 
 void BattlePlayer::doJump() {

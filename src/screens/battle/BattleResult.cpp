@@ -5,9 +5,9 @@
 #include "screens/battle/Battle.h"
 #include "screens/battle/BattleStage.h"
 #include "screens/battle/ResultPanels.h"
-#include "screens/map/Map.h"
 #include "ui/Effects.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/RewardCells.h"
 #include "ui/Tutorial.h"
 
@@ -184,22 +184,22 @@ private:
 }  // namespace
 }  // namespace battle
 
-void showWinResult(const PveReward& reward, const ResultLevel& level, Node& root, Callback confirmed) {
+void showWinResult(const PveReward& reward, const ResultLevel& level, PopupOwner owner, Callback confirmed) {
     battle::endFight(true);
-    root.add<battle::WinPanel>(reward, level, root, std::move(confirmed));
+    owner.parent.add<battle::WinPanel>(reward, level, owner.parent, owner.bind(std::move(confirmed)));
 }
 
-void showFailedResult(const ResultLevel& level, Node& root, Callback closed) {
+void showFailedResult(const ResultLevel& level, PopupOwner owner, Callback closed) {
     battle::endFight(false);
-    root.add<battle::LossPanel>(level, std::move(closed));
+    owner.parent.add<battle::LossPanel>(level, owner.bind(std::move(closed)));
 }
 
-void showYaoqianshuResult(std::int64_t damage, std::int64_t money, Node& parent, Callback closed) {
+void showYaoqianshuResult(std::int64_t damage, std::int64_t money, PopupOwner owner, Callback closed) {
     battle::resetTimeScale();
-    Popup& popup = parent.add<Popup>("battle/ui_tc_tiaozhan", kMenuPriority);
+    Popup& popup = owner.parent.add<Popup>("battle/ui_tc_tiaozhan", kMenuPriority);
     popup.setText("hp", std::to_string(damage));
     popup.setText("money", std::to_string(money));
-    popup.onTap("sureBtn", [&popup, closed = std::move(closed)] {
+    popup.onTap("sureBtn", [&popup, closed = owner.bind(std::move(closed))] {
         popup.close();
         if (closed) closed();
     });

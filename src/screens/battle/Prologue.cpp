@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::int64_t kPrologueLevel = 10000;
 constexpr Lineup kElders{10006, 10007, 10008, 10009, 10010, 10011};
-constexpr HandleKey kFirstLevel{1005};
+constexpr HandleKey kFirstLevel = replyKey("LoginIndexScence", 5);
 constexpr int kStoryZ = 1000, kStoryPriority = -99999;
 constexpr int kToldStoryZ = 1;  // over the scene, but under the loading overlay
 constexpr Tid kStandInLeader = 19202;
@@ -28,10 +28,10 @@ void takeStandInPlayer() {
 }
 
 // The page ends in black and stays, so that nothing of the old scene flashes up before the next.
-Layout& tellStory(std::string_view layout, Callback told) {
-    Layout& page = runningScene().add<Layout>(layout);
+Layout& tellStory(PopupOwner owner, std::string_view layout, Callback told) {
+    Layout& page = owner.parent.add<Layout>(layout);
     page.setZ(kStoryZ).setTouchHandler({.priority = kStoryPriority});
-    page.onTimelineEnd([&page, told = std::move(told)](const std::string&) {
+    page.onTimelineEnd([&page, told = owner.bind(std::move(told))](const std::string&) {
         page.setZ(kToldStoryZ).removeTouchHandler();
         told();
     });
@@ -60,7 +60,7 @@ private:
 
     void waveEnded(bool) override {
         if (!isLastWave()) return nextWave();
-        story_ = tellStory("battle/Text_Anim_02", bound([this] { askForFirstLevel(); }));
+        story_ = tellStory({*this, runningScene()}, "battle/Text_Anim_02", [this] { askForFirstLevel(); });
     }
 
     void askForFirstLevel() {
@@ -88,7 +88,7 @@ private:
 void startPrologue() {
     tutorial::moveTo({1, 1});
     playMusic("music3.mp3");
-    battle::tellStory("battle/Text_Anim", [] {
+    battle::tellStory(runningScene(), "battle/Text_Anim", [] {
         switchScene(scene::kPrologue, [](Node& parent) {
             battle::takeStandInPlayer();
             parent.add<battle::PrologueBattle>();

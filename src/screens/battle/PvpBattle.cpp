@@ -5,7 +5,7 @@
 #include "screens/battle/BattleStage.h"
 #include "screens/battle/ResultPanels.h"
 #include "screens/camp/Camp.h"
-#include "screens/panels/GlobalUI.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/Tutorial.h"
 

@@ -154,7 +154,7 @@ void WaveBattle::announce(bool waitsForBanner) {
 
 void WaveBattle::talkThen(std::string_view column, Callback next) {
     const std::int64_t talkId = group().integer(column);
-    talkId == 0 ? next() : showDialog(*this, talkId, bound(std::move(next)));
+    talkId == 0 ? next() : showDialog(*this, talkId, std::move(next));
 }
 
 // When the replay holds exactly the cards on the field, they stay, with their entrance's look and the bosses' size.

@@ -1,9 +1,9 @@
 // The player's own lineup: placing heroes and buddies, wearing things, and the tutorial's way through it.
 #include "screens/camp/Camp.h"
+#include "screens/camp/FormationEditor.h"
 #include "screens/camp/LineupPages.h"
+#include "screens/camp/Pickers.h"
 #include "screens/hero/Hero.h"
-#include "screens/panels/FormationEditor.h"
-#include "screens/panels/Pickers.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/Tutorial.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using lineup::LineupPages;
 
-constexpr HandleKey kChangeOutfit{23002}, kChangeMember{23003};
+constexpr HandleKey kChangeOutfit = replyKey("CampScene", 2), kChangeMember = replyKey("CampScene", 3);
 constexpr int kEntryBlockerPriority = -255, kAnyTouchPriority = -2000;
 
 constexpr tutorial::Step kVisitSecondPosition{1, 2}, kFillSecondPosition{1, 3}, kSecondPositionFilled{1, 5};
@@ -217,5 +217,7 @@ private:
 void campSceneInit(Node& parent) {
     parent.add<CampScene>();
 }
+
+const SceneEntry entry{scene::kLineup, campSceneInit};
 
 }  // namespace vesk

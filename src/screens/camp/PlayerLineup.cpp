@@ -6,7 +6,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kFetchLineup{23004};
+constexpr HandleKey kFetchLineup = replyKey("CampScene", 4);
 // The backdrop keeps touches from the pages' buttons and strip; only the swipes come before it.
 constexpr int kBackdropPriority = -131, kSwipePriority = -132;
 constexpr int kViewZ = 5000;

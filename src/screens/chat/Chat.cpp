@@ -15,8 +15,8 @@ struct Channel {
     std::string_view buttonName, receivePath, sendPath;
     HandleKey key;
 };
-constexpr Channel kWorld{"shijieliaotian", endpoint::receiveWorld, endpoint::sendWorld, {34001}};
-constexpr Channel kGuild{"bangpaitian", endpoint::receiveGuildMessage, endpoint::sendGuildMessage, {34002}};
+constexpr Channel kWorld{"shijieliaotian", endpoint::receiveWorld, endpoint::sendWorld, replyKey("Chat", 1)};
+constexpr Channel kGuild{"bangpaitian", endpoint::receiveGuildMessage, endpoint::sendGuildMessage, replyKey("Chat", 2)};
 
 class ChatPopup;
 

@@ -107,15 +107,15 @@ private:
 
 }  // namespace
 
-void showEquipInfo(Node& parent, Tid tid, InstanceId id, WornCallback campCallBack) {
+void showEquipInfo(PopupOwner owner, Tid tid, InstanceId id, WornCallback campCallBack) {
     const bool isOwned = id != kNoId;
     if (!isOwned && tid == 0) return;
     const std::optional<Equip> equip = isOwned ? global().playerEquipInfo.getEquipById(id) : Equip(global(), tid);
     if (!equip) return;
 
-    EquipInfo& popup = parent.add<EquipInfo>(parent, *equip);
+    EquipInfo& popup = owner.parent.add<EquipInfo>(owner.parent, *equip);
     if (campCallBack) {
-        popup.offerLineupOptions(isOwned, campCallBack);
+        popup.offerLineupOptions(isOwned, owner.bind(std::move(campCallBack)));
     } else if (isOwned) {
         popup.offerGrowth(*equip);
     }

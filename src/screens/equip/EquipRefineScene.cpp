@@ -7,7 +7,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kEnchant{12001};
+constexpr HandleKey kEnchant = replyKey("EquipRefineScene", 1);
 constexpr int kSilverEach = 3000, kGoldEach = 5, kRowPlaces = 4;
 constexpr Color kRise{0, 255, 0}, kFall{255, 0, 0}, kAtCap{251, 252, 172};
 
@@ -122,5 +122,7 @@ private:
 void EquipRefineSceneInit(Node& parent) {
     parent.add<EquipRefineScene>();
 }
+
+const SceneEntry entry{scene::kEquipEnchant, EquipRefineSceneInit};
 
 }  // namespace vesk

@@ -1,15 +1,15 @@
 // The equipment screen: owned equipment on one tab, equipment pieces on the other.
-#include "screens/bag/Bag.h"
 #include "screens/equip/Equipment.h"
 #include "ui/BagPlaces.h"
 #include "ui/GearRow.h"
 #include "ui/PieceRows.h"
+#include "ui/SellKinds.h"
 #include "ui/Widgets.h"
 
 namespace vesk {
 namespace {
 
-constexpr HandleKey kCompose{9001}, kBuyPlaces{9002};
+constexpr HandleKey kCompose = replyKey("EquipScene", 1), kBuyPlaces = replyKey("EquipScene", 2);
 
 class EquipScene : public Screen {
 public:
@@ -106,5 +106,7 @@ private:
 void EquipSceneInit(Node& parent) {
     parent.add<EquipScene>();
 }
+
+const SceneEntry entry{scene::kEquip, EquipSceneInit};
 
 }  // namespace vesk

@@ -13,7 +13,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kStrengthen{13001};
+constexpr HandleKey kStrengthen = replyKey("EquipStrengthenScene", 1);
 constexpr int kTopLevel = 169, kLargestGain = 5, kStatRows = 2;
 
 int levelCap() {
@@ -143,5 +143,7 @@ private:
 void EquipStrengthenSceneInit(Node& parent) {
     parent.add<EquipStrengthenScene>();
 }
+
+const SceneEntry entry{scene::kEquipStrengthen, EquipStrengthenSceneInit};
 
 }  // namespace vesk

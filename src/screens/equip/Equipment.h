@@ -3,6 +3,7 @@
 
 #include "engine/Node.h"
 #include "model/Collectible.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
@@ -19,10 +20,10 @@ using WornCallback = std::function<void(WornOption)>;
 
 // The details of owned equipment, or without an id of the template. With `campCallBack` the popup is in lineup mode,
 // and its buttons only report the choice.
-void showEquipInfo(Node& parent, Tid tid, InstanceId id = kNoId, WornCallback campCallBack = {});
+void showEquipInfo(PopupOwner owner, Tid tid, InstanceId id = kNoId, WornCallback campCallBack = {});
 
 // The details of an item or piece; with an id, of that stack in the bag. `call` runs once the popup has closed.
 // A gift pack shows its contents instead, and never runs `call`.
-void showItemInfo(Node& parent, Tid tid, InstanceId id = kNoId, Callback call = {});
+void showItemInfo(PopupOwner owner, Tid tid, InstanceId id = kNoId, Callback call = {});
 
 }  // namespace vesk

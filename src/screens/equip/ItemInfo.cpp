@@ -1,8 +1,8 @@
 // The detail popup of items and pieces.
 #include "data/Cells.h"
 #include "screens/equip/Equipment.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/DetailPopup.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 
 namespace vesk {
@@ -68,16 +68,16 @@ private:
 
 }  // namespace
 
-void showItemInfo(Node& parent, Tid tid, InstanceId id, Callback call) {
+void showItemInfo(PopupOwner owner, Tid tid, InstanceId id, Callback call) {
     if (tid >= kFirstGiftPack && tables().findTemplate(tid)) {
         const CardItem pack(global(), tid);
         if (pack.getType() == ItemType::Pack) {
-            showRewardPanel(parent, pack.getCardItem().text("reward"), {}, pack.getName());
+            showRewardPanel(owner.parent, pack.getCardItem().text("reward"), {}, pack.getName());
             return;
         }
     }
     if (const std::optional<Details> details = findDetails(tid, id)) {
-        parent.add<ItemInfo>(*details, std::move(call)).setPosition(parent.toLocal({}));
+        owner.parent.add<ItemInfo>(*details, owner.bind(std::move(call))).setPosition(owner.parent.toLocal({}));
     }
 }
 

@@ -12,8 +12,10 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kMyFriends{11001}, kStrangers{11002}, kGive{11005}, kDelete{11007};
-constexpr HandleKey kListGifts{11008}, kCollectOne{11009}, kCollectAll{11010};
+constexpr HandleKey kMyFriends = replyKey("FriendScene", 1), kStrangers = replyKey("FriendScene", 2),
+                    kGive = replyKey("FriendScene", 5), kDelete = replyKey("FriendScene", 7);
+constexpr HandleKey kListGifts = replyKey("FriendScene", 8), kCollectOne = replyKey("FriendScene", 9),
+                    kCollectAll = replyKey("FriendScene", 10);
 constexpr float kNextPagePull = 60;
 constexpr int kDailyCollections = 30;
 
@@ -218,5 +220,7 @@ private:
 void FriendSceneInit(Node& parent) {
     parent.add<FriendScene>();
 }
+
+const SceneEntry entry{scene::kFriends, FriendSceneInit};
 
 }  // namespace vesk

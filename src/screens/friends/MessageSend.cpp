@@ -7,7 +7,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kSend{22001};
+constexpr HandleKey kSend = replyKey("MessageSend", 1);
 
 // The reply's data is one value: "success", or a result code.
 std::string outcomeText(const Json& data) {

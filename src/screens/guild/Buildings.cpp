@@ -1,7 +1,7 @@
 // The headquarters, where members build the guild up, and the temple, where they spend what that earned them.
 #include "data/Tables.h"
 #include "screens/guild/GuildHall.h"
-#include "screens/panels/GlobalUI.h"
+#include "ui/GlobalUI.h"
 #include "ui/RewardCells.h"
 #include "ui/RowList.h"
 

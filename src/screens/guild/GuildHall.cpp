@@ -1,6 +1,5 @@
 #include "screens/guild/GuildHall.h"
 
-#include "screens/home/Home.h"
 #include "ui/Format.h"
 
 namespace vesk {
@@ -73,10 +72,8 @@ void GuildHall::updateUI() {
 }
 
 void GuildHall::leaveForGood(const std::string& farewell) {
-    switchScene(scene::kHome, [farewell](Node& parent) {
-        mainMenuSceneInit(parent);
-        autoDialog(parent, farewell);
-    });
+    // The home scene takes over on the next frame: the farewell goes onto it, not onto this one.
+    if (switchScene(scene::kHome)) autoDialog(*director().nextScene(), farewell);
 }
 
 }  // namespace vesk

@@ -14,7 +14,7 @@ namespace {
 
 using namespace hero;
 
-constexpr HandleKey kRankUp{21001};
+constexpr HandleKey kRankUp = replyKey("AddRankScene", 1);
 constexpr tutorial::Step kPointAtRankUp{2, 3}, kRankingUp{2, 4};
 constexpr Tid kFirstKindOfTreasure = 62310;
 constexpr Color kLacking{255, 0, 0};
@@ -214,5 +214,7 @@ private:
 void addRankSceneInit(Node& parent) {
     parent.add<AddRankScene>();
 }
+
+const SceneEntry entry{scene::kHeroRankUp, addRankSceneInit};
 
 }  // namespace vesk

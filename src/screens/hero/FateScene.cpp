@@ -7,7 +7,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kOpenStep{6001}, kReadLadder{6002};
+constexpr HandleKey kOpenStep = replyKey("FateScene", 1), kReadLadder = replyKey("FateScene", 2);
 constexpr int kTopStep = 154;
 
 // A row of the ladder. Its costs and bonuses are running totals; a step without a row reads as nothing.
@@ -152,5 +152,7 @@ private:
 void FateSceneInit(Node& parent) {
     parent.add<FateScene>();
 }
+
+const SceneEntry entry{scene::kMeridian, FateSceneInit};
 
 }  // namespace vesk

@@ -64,8 +64,8 @@ private:
 
 }  // namespace
 
-void showRoleSelectPanel(Node& parent, std::vector<RoleInfo>& selection, Callback closed) {
-    parent.add<FeedPicker>(selection, closed);
+void showRoleSelectPanel(PopupOwner owner, std::vector<RoleInfo>& selection, Callback closed) {
+    owner.parent.add<FeedPicker>(selection, owner.bind(std::move(closed)));
 }
 
 }  // namespace vesk::hero

@@ -75,4 +75,6 @@ void HandBookSceneInit(Node& parent) {
     parent.add<HandBookScene>();
 }
 
+const SceneEntry entry{scene::kAtlas, HandBookSceneInit};
+
 }  // namespace vesk

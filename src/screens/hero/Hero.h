@@ -3,6 +3,7 @@
 
 #include "engine/Node.h"
 #include "model/Collectible.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
@@ -17,7 +18,7 @@ enum class HeroInfoMode { Member = 1, Buddy, Plain };
 enum class HeroOption { Replace = 1, TakeOff };
 
 // The details of an owned hero, or without an id of the template. `callBack` runs once the popup has closed.
-void showHeroInfo(Node& parent, Tid tid, InstanceId id = kNoId, HeroInfoMode mode = HeroInfoMode::Plain,
+void showHeroInfo(PopupOwner owner, Tid tid, InstanceId id = kNoId, HeroInfoMode mode = HeroInfoMode::Plain,
                   std::function<void(HeroOption)> callBack = {});
 // A template as seen in another player's lineup: a leader bears that player's name and picture.
 void showHeroInfo(Node& parent, const PlayerState& owner, Tid tid);

@@ -188,8 +188,10 @@ void openHeroInfo(Node& parent, const RoleInfo& hero, HeroInfoMode mode, std::fu
 
 }  // namespace
 
-void showHeroInfo(Node& parent, Tid tid, InstanceId id, HeroInfoMode mode, std::function<void(HeroOption)> callBack) {
-    openHeroInfo(parent, id == kNoId ? RoleInfo(global(), tid) : ownedHero(id), mode, std::move(callBack));
+void showHeroInfo(PopupOwner owner, Tid tid, InstanceId id, HeroInfoMode mode,
+                  std::function<void(HeroOption)> callBack) {
+    openHeroInfo(owner.parent, id == kNoId ? RoleInfo(global(), tid) : ownedHero(id), mode,
+                 owner.bind(std::move(callBack)));
 }
 
 void showHeroInfo(Node& parent, const PlayerState& owner, Tid tid) {

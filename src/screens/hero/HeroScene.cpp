@@ -1,5 +1,4 @@
 // The hero screen: owned heroes on one tab, hero pieces on the other.
-#include "screens/bag/Bag.h"
 #include "screens/hero/Hero.h"
 #include "screens/hero/HeroViews.h"
 #include "ui/BagPlaces.h"
@@ -7,6 +6,7 @@
 #include "ui/Icons.h"
 #include "ui/ObjectRow.h"
 #include "ui/PieceRows.h"
+#include "ui/SellKinds.h"
 #include "ui/Tutorial.h"
 #include "ui/Widgets.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 using namespace hero;
 
-constexpr HandleKey kCompose{7001}, kBuyPlaces{7002};
+constexpr HandleKey kCompose = replyKey("HeroScene", 1), kBuyPlaces = replyKey("HeroScene", 2);
 constexpr tutorial::Step kPointAtRankUp{2, 2}, kPointAtCampaign{2, 5};
 
 class HeroScene : public Screen {
@@ -111,5 +111,7 @@ private:
 void HeroSceneInit(Node& parent) {
     parent.add<HeroScene>();
 }
+
+const SceneEntry entry{scene::kHero, HeroSceneInit};
 
 }  // namespace vesk

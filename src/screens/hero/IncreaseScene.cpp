@@ -16,7 +16,7 @@ namespace {
 
 using namespace hero;
 
-constexpr HandleKey kFeed{20001}, kSpendPoints{20002};
+constexpr HandleKey kFeed = replyKey("IncreaseScene", 1), kSpendPoints = replyKey("IncreaseScene", 2);
 constexpr tutorial::Step kPointAtAutoAdd{4, 14}, kPointAtFeed{4, 15}, kPointAtBack{4, 16};
 constexpr double kFlightSeconds = 1, kFadeSeconds = 1;
 constexpr float kOpaque = 255;
@@ -246,5 +246,7 @@ private:
 void increaseSceneInit(Node& parent) {
     parent.add<IncreaseScene>();
 }
+
+const SceneEntry entry{scene::kHeroLevelUp, increaseSceneInit};
 
 }  // namespace vesk

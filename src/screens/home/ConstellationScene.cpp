@@ -56,4 +56,6 @@ void constellationSceneInit(Node& parent) {
     parent.add<ConstellationScene>();
 }
 
+const SceneEntry entry{scene::kStargazing, constellationSceneInit};
+
 }  // namespace vesk

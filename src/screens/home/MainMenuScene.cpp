@@ -7,10 +7,11 @@
 #include "screens/guild/Guild.h"
 #include "screens/home/Home.h"
 #include "screens/home/HomeRules.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/reward/Reward.h"
 #include "ui/Bars.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
+#include "ui/NoticeBoard.h"
 #include "ui/PurchaseChecks.h"
 #include "ui/Tutorial.h"
 #include "ui/Widgets.h"
@@ -18,7 +19,8 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kStargazing{2004}, kPendingRewards{2005}, kOnlineReward{2006};
+constexpr HandleKey kStargazing = replyKey("mainMenuScene", 4), kPendingRewards = replyKey("mainMenuScene", 5),
+                    kOnlineReward = replyKey("mainMenuScene", 6);
 constexpr int kGuildLevel = 20;
 constexpr double kLongestWait = 1e9;  // seconds; keeps an absurd time from the server within an integer
 constexpr int kFirstRechargePage = 101, kMealPage = 103;
@@ -89,7 +91,7 @@ private:
     }
 
     void bindRewards() {
-        const Callback recheck = bound([this] { checkGifts(); });
+        const Callback recheck = [this] { checkGifts(); };
         onTap("dengjilibao", [this, recheck] { showLevelReward(*this, find("mainxitongbg"), recheck); });
         onTap("denglulibao", [this, recheck] { showKaifuReward(*this, recheck); });
         button("qiaodaojiangli").onTap([this, recheck] {
@@ -203,5 +205,7 @@ private:
 void mainMenuSceneInit(Node& parent) {
     parent.add<MainMenuScene>();
 }
+
+const SceneEntry entry{scene::kHome, mainMenuSceneInit};
 
 }  // namespace vesk

@@ -3,7 +3,8 @@
 #include "net/Services.h"
 #include "screens/bag/Bag.h"
 #include "screens/home/Home.h"
-#include "screens/map/Map.h"
+#include "ui/GlobalUI.h"
+#include "ui/NoticeBoard.h"
 #include "ui/Screen.h"
 
 namespace vesk {
@@ -58,5 +59,7 @@ private:
 void SettingSceneInit(Node& parent) {
     parent.add<SettingScene>();
 }
+
+const SceneEntry entry{scene::kSettings, SettingSceneInit};
 
 }  // namespace vesk

@@ -9,7 +9,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kCreate{32001};
+constexpr HandleKey kCreate = replyKey("CeateNewRole", 1);
 constexpr int kCards = 3;
 constexpr double kTurnSeconds = 0.3;
 constexpr float kBackScale = 0.5f, kSwipeTravel = 10;
@@ -117,5 +117,7 @@ private:
 void createNewRoleInit(Node& parent) {
     parent.add<CreateRoleScene>();
 }
+
+const SceneEntry entry{scene::kCreateRole, createNewRoleInit};
 
 }  // namespace vesk

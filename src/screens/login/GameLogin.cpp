@@ -13,7 +13,8 @@ namespace vesk {
 namespace login {
 namespace {
 
-constexpr HandleKey kLogin{1001}, kSetPlayer{1002}, kGetData{1003}, kNotice{1004};
+constexpr HandleKey kLogin = replyKey("LoginIndexScence", 1), kSetPlayer = replyKey("LoginIndexScence", 2),
+                    kGetData = replyKey("LoginIndexScence", 3), kNotice = replyKey("LoginIndexScence", 4);
 constexpr std::string_view kPlayerExists = "10001", kNoPlayerYet = "10002";
 constexpr int kLastNonRefusal = 20000;
 
@@ -115,7 +116,7 @@ void userlogin() {
         login::askAccountService("auth", account);
         global().username = account.username;
     } else {
-        showAlter("用户名和密码不能为空", login::showUserSetPanel);
+        showAlter(runningScene(), "用户名和密码不能为空", login::showUserSetPanel);
     }
 }
 

@@ -96,6 +96,8 @@ void loginIndexScenceInit(Node& parent) {
     parent.add<LoginScene>();
 }
 
+const SceneEntry entry{scene::kLogin, loginIndexScenceInit};
+
 void setServer() {
     if (road().scene) static_cast<LoginScene&>(*road().scene).serversArrived();
 }

@@ -48,7 +48,7 @@ void showUserSetPanel();
 // SelectServer.cpp
 const Json* defaultServer();  // null when the list is empty
 void useServer(const Json& server);
-void showSelectServer(Node& parent, Callback chosen);
+void showSelectServer(PopupOwner owner, Callback chosen);
 
 // UpdateCheck.cpp
 std::string installedVersion();

@@ -90,8 +90,8 @@ void useServer(const Json& server) {
     global().SERVERKEY = server["srvKey"].text();
 }
 
-void showSelectServer(Node& parent, Callback chosen) {
-    parent.add<ServerPicker>(std::move(chosen));
+void showSelectServer(PopupOwner owner, Callback chosen) {
+    owner.parent.add<ServerPicker>(owner.bind(std::move(chosen)));
 }
 
 }  // namespace vesk::login

@@ -3,12 +3,12 @@
 #include "net/Services.h"
 #include "screens/login/Login.h"
 #include "screens/login/LoginRoad.h"
-#include "screens/panels/Notices.h"
+#include "screens/login/Notices.h"
 
 namespace vesk::login {
 namespace {
 
-constexpr HandleKey kUpdateSize{1006};
+constexpr HandleKey kUpdateSize = replyKey("LoginIndexScence", 6);
 
 MessageManager& messages() {
     return client().services.messages;

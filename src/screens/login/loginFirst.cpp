@@ -36,4 +36,6 @@ void loginFirstScenceInit(Node& parent) {
     parent.add<TapToLoginScene>();
 }
 
+const SceneEntry entry{scene::kTapToLogin, loginFirstScenceInit};
+
 }  // namespace vesk

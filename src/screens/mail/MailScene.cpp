@@ -8,7 +8,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kPage{19001}, kAnswer{19002};
+constexpr HandleKey kPage = replyKey("MailScene", 1), kAnswer = replyKey("MailScene", 2);
 constexpr float kNextPagePull = 90;
 constexpr std::string_view kTabPaths[] = {endpoint::queryAllMails, endpoint::queryBattleMails,
                                           endpoint::queryFriendMails, endpoint::querySystemMails};
@@ -132,5 +132,7 @@ private:
 void MailSceneInit(Node& parent) {
     parent.add<MailScene>();
 }
+
+const SceneEntry entry{scene::kMail, MailSceneInit};
 
 }  // namespace vesk

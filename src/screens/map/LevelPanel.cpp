@@ -102,8 +102,10 @@ private:
 
 }  // namespace
 
-Popup& showSelectPanel(Node& map, const ConfigRow& stage, TierActions actions) {
-    return map.add<LevelPanel>(map, stage, std::move(actions));
+Popup& showSelectPanel(PopupOwner owner, const ConfigRow& stage, TierActions actions) {
+    actions.fight = owner.bind(std::move(actions.fight));
+    actions.sweep = owner.bind(std::move(actions.sweep));
+    return owner.parent.add<LevelPanel>(owner.parent, stage, std::move(actions));
 }
 
 int sweepLength(const ConfigRow& stage) {
@@ -121,7 +123,8 @@ WorldChests chestsOf(const ConfigTable& chestRows, std::int64_t worldId) {
     return chests;
 }
 
-Popup& showBoxRewardPanel(Node& map, const ConfigRow& chest, ChestState state, Callback claim) {
+Popup& showBoxRewardPanel(PopupOwner owner, const ConfigRow& chest, ChestState state, Callback claim) {
+    Node& map = owner.parent;
     Popup& panel = map.add<Popup>("map/ui_p3_07", kMenuPriority);
     panel.closeOnTapBeside();
     panel.setText("starNumText", chest.text("star"));
@@ -129,7 +132,7 @@ Popup& showBoxRewardPanel(Node& map, const ConfigRow& chest, ChestState state, C
                     {.abbreviate = true, .centred = true});
     panel.show("taken", state == ChestState::Taken);
 
-    Button& sure = panel.onTap("sureBtn", std::move(claim));
+    Button& sure = panel.onTap("sureBtn", owner.bind(std::move(claim)));
     sure.setEnabled(state == ChestState::Claimable).setVisible(state != ChestState::Taken);
     panel.onTimelineEnd([&map, &sure](const std::string&) { tutorial::spotlightAt({6, 2}, map, sure); });
     return panel;

@@ -8,6 +8,4 @@ namespace vesk {
 void mapSelectSceneInit(Node& parent);
 void mapDetailSceneInit(Node& parent);
 
-void showSharePanel(Node& parent);
-
 }  // namespace vesk

@@ -5,21 +5,22 @@
 #include "screens/battle/Battle.h"
 #include "screens/map/Map.h"
 #include "screens/map/MapPanels.h"
+#include "screens/map/Poems.h"
 #include "screens/map/WorldView.h"
-#include "screens/panels/EnergyDialog.h"
-#include "screens/panels/GlobalUI.h"
-#include "screens/panels/Poems.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/DialogManager.h"
+#include "ui/EnergyDialog.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {
 namespace campaign {
 namespace {
 
-constexpr HandleKey kLevelStart{4001}, kChestClaim{4002}, kSweep{4003};
+constexpr HandleKey kLevelStart = replyKey("mapDetailScene", 1), kChestClaim = replyKey("mapDetailScene", 2),
+                    kSweep = replyKey("mapDetailScene", 3);
 constexpr int kStaminaAFight = 5, kSweepFromLevel = 25;
 constexpr int kBannerMaskPriority = -300;
 constexpr const char* kRefused = "战斗失败请稍后重试";
@@ -282,5 +283,7 @@ private:
 void mapDetailSceneInit(Node& parent) {
     parent.add<campaign::MapDetailScene>();
 }
+
+const SceneEntry entry{scene::kWorldMap, mapDetailSceneInit};
 
 }  // namespace vesk

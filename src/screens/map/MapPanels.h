@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/map/Campaign.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk::campaign {
 
@@ -10,7 +11,7 @@ struct TierActions {
 };
 
 // A stage's attempts and drops, and a row for each of its tiers.
-Popup& showSelectPanel(Node& map, const ConfigRow& stage, TierActions actions);
+Popup& showSelectPanel(PopupOwner owner, const ConfigRow& stage, TierActions actions);
 // The number of fights in a sweep of the stage just now.
 int sweepLength(const ConfigRow& stage);
 
@@ -23,10 +24,10 @@ struct WorldChests {
 };
 WorldChests chestsOf(const ConfigTable& chestRows, std::int64_t worldId);
 
-Popup& showBoxRewardPanel(Node& map, const ConfigRow& chest, ChestState state, Callback claim);
+Popup& showBoxRewardPanel(PopupOwner owner, const ConfigRow& chest, ChestState state, Callback claim);
 
 // The extra drops in `bonus` of `Global`; without any it only calls `then`.
-void showBonusPanel(Node& map, Callback then = {});
+void showBonusPanel(PopupOwner owner, Callback then = {});
 
 // One row for each fight of a sweep. It counts up from the player's level and experience: call it before the merge.
 void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRewards);

@@ -150,4 +150,6 @@ void mapSelectSceneInit(Node& parent) {
     parent.add<campaign::MapSelectScene>();
 }
 
+const SceneEntry entry{scene::kWorldList, mapSelectSceneInit};
+
 }  // namespace vesk

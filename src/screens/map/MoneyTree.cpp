@@ -13,7 +13,7 @@
 namespace vesk::campaign {
 namespace {
 
-constexpr HandleKey kMoneyTreeStart{3002};
+constexpr HandleKey kMoneyTreeStart = replyKey("mapSelectScene", 2);
 
 // A coin. Its speeds are points a step.
 class Ball : public Sprite {
@@ -105,7 +105,7 @@ public:
 
 private:
     void fight() {
-        if (checkBagIsFull(list_, kEveryBag, bound([this] { close(); }))) return;
+        if (checkBagIsFull({*this, list_}, kEveryBag, [this] { close(); })) return;
         campaignState().nextTab = Tab::Special;
         request(*this, endpoint::insertMoneyLevel, {}, kMoneyTreeStart, [this](const ReplyEnvelope& reply) {
             global().playerInfo.tempLevel = global().playerInfo.getLevel();

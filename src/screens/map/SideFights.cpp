@@ -9,7 +9,7 @@
 namespace vesk::campaign {
 namespace {
 
-constexpr HandleKey kActivityStart{3001}, kEliteStart{3003};
+constexpr HandleKey kActivityStart = replyKey("mapSelectScene", 1), kEliteStart = replyKey("mapSelectScene", 3);
 
 void startFight(Node& list, std::int64_t stageId, FightKind kind) {
     const bool isElite = kind == FightKind::Elite;
@@ -59,7 +59,7 @@ private:
     void fight() {
         clearHelpResource();
         if (eliteFightsLeft() <= 0) return autoDialog(list_, "今日精英副本次数已用完");
-        if (checkBagIsFull(list_, kEveryBag, bound([this] { close(); }))) return;
+        if (checkBagIsFull({*this, list_}, kEveryBag, [this] { close(); })) return;
         close();
         startFight(list_, stage_.integer("id"), FightKind::Elite);
     }

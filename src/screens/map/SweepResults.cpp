@@ -66,13 +66,15 @@ float fillFight(Layout& row, const Json& fight, LevelPreview& preview) {
 
 }  // namespace
 
-void showBonusPanel(Node& map, Callback then) {
+void showBonusPanel(PopupOwner owner, Callback then) {
+    then = owner.bind(std::move(then));
     const auto drops = parseEffects(global().bonus.value_or(""));
     if (drops.empty()) {
         if (then) then();
         return;
     }
-    Popup& panel = map.add<Popup>(drops.size() == 1 ? "map/ui_tc_libao_02" : "map/ui_tc_libao_03", kMenuPriority);
+    Popup& panel =
+        owner.parent.add<Popup>(drops.size() == 1 ? "map/ui_tc_libao_02" : "map/ui_tc_libao_03", kMenuPriority);
     if (drops.size() == 1) {
         fillDrop(panel.node("bonusItemParent").add<View>("map/ui_tc_libao_04"), drops.front());
     } else {

@@ -10,7 +10,7 @@
 namespace vesk::pvp {
 namespace {
 
-constexpr HandleKey kOpponents{30002}, kRobbery{30003};
+constexpr HandleKey kOpponents = replyKey("GrabScene", 2), kRobbery = replyKey("GrabScene", 3);
 constexpr std::uint8_t kBackdropAlpha = 200;
 constexpr int kNoFight = 2, kTargetHasTruce = 3;  // a robbery's `msg`
 constexpr tutorial::Step kChooseOpponent{8, 5};
@@ -80,8 +80,8 @@ private:
     void robOnce(const GrabOpponent& opponent) {
         if (!checkFightEnergy(screen_) || checkBagIsFull(screen_)) return;
         if (!opponent.isPlayer || state_.noWarLeftTime <= 0) return sendRobbery(opponent);
-        showAlter(screen_, "免战期间内抢夺其他玩家将会解除免战时间，是否继续抢夺？",
-                  bound([this, opponent] { sendRobbery(opponent); }));
+        showAlter({*this, screen_}, "免战期间内抢夺其他玩家将会解除免战时间，是否继续抢夺？",
+                  [this, opponent] { sendRobbery(opponent); });
     }
 
     void sendRobbery(const GrabOpponent& opponent) {
@@ -145,8 +145,10 @@ private:
 
 }  // namespace
 
-Popup& showAtkList(Node& screen, RobberyListener listener) {
-    return screen.add<AttackList>(screen, std::move(listener));
+Popup& showAtkList(PopupOwner owner, RobberyListener listener) {
+    listener.takePieces = owner.bind(std::move(listener.takePieces));
+    listener.redrawCards = owner.bind(std::move(listener.redrawCards));
+    return owner.parent.add<AttackList>(owner.parent, std::move(listener));
 }
 
 }  // namespace vesk::pvp

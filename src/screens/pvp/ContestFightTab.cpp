@@ -155,13 +155,13 @@ private:
             askForStanding(endpoint::updateBuyCount, Query{{"count", count}}.withLeadingAmpersand());
             chooser.close();
         };
-        showCountChooser(screen_, {.title = "比武",
-                                   .prompt = "请选择购买次数",
-                                   .haveCaption = "今日还可购买",
-                                   .have = buyable,
-                                   .limit = buyable,
-                                   .price = setMoney,
-                                   .confirmed = bound(buy)});
+        showCountChooser({*this, screen_}, {.title = "比武",
+                                            .prompt = "请选择购买次数",
+                                            .haveCaption = "今日还可购买",
+                                            .have = buyable,
+                                            .limit = buyable,
+                                            .price = setMoney,
+                                            .confirmed = buy});
     }
 
     Node& screen_;

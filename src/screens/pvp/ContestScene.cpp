@@ -1,9 +1,9 @@
 // The contest's frame, with its revenge and prestige exchange tabs.
 #include "data/Tables.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/pvp/Contest.h"
 #include "screens/pvp/Pvp.h"
 #include "ui/Bars.h"
+#include "ui/GlobalUI.h"
 #include "ui/RowList.h"
 #include "ui/Widgets.h"
 
@@ -128,5 +128,7 @@ void showContestGains() {
 void ContestSceneInit(Node& parent) {
     parent.add<pvp::ContestScene>();
 }
+
+const SceneEntry entry{scene::kContest, ContestSceneInit};
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "screens/pvp/Rivals.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
@@ -78,11 +79,11 @@ GrabState& grabState();
 void showTruceTime(Layout& layout, double left);
 
 // `buy` gets the endpoint of the chosen way to pay.
-void showNotFightPanel(Node& screen, std::function<void(std::string_view path)> buy);
+void showNotFightPanel(PopupOwner owner, std::function<void(std::string_view path)> buy);
 // Only a piece that the player lacks can be robbed.
-void showPiecesInfo(Node& screen, Tid pieceTid, int held, Callback rob);
+void showPiecesInfo(PopupOwner owner, Tid pieceTid, int held, Callback rob);
 // The outcome of several robberies; `rewards` is not empty. `collected` runs before the reward panel opens.
-void createQiang10cijiesuan(Node& screen, const Json::Array& rewards, Callback collected);
+void createQiang10cijiesuan(PopupOwner owner, const Json::Array& rewards, Callback collected);
 
 // What the attack list tells the screen after several robberies.
 struct RobberyListener {
@@ -91,7 +92,7 @@ struct RobberyListener {
 };
 
 // The opponents for `currentSelectPieceId`: new ones, or after a battle those of before.
-Popup& showAtkList(Node& screen, RobberyListener listener);
+Popup& showAtkList(PopupOwner owner, RobberyListener listener);
 
 }  // namespace pvp
 }  // namespace vesk

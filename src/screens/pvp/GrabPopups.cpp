@@ -1,8 +1,8 @@
 // The grab's small popups: the truce, one piece, and the outcome of several robberies.
 #include "data/PvpRules.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/pvp/Grab.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"
@@ -35,7 +35,9 @@ void showTruceTime(Layout& layout, double left) {
     if (left > 0) layout.setText("noWarText", "免战剩余:" + getTimeString(static_cast<std::int64_t>(left)));
 }
 
-void showNotFightPanel(Node& screen, std::function<void(std::string_view)> buy) {
+void showNotFightPanel(PopupOwner owner, std::function<void(std::string_view)> buy) {
+    Node& screen = owner.parent;
+    buy = owner.bind(std::move(buy));
     Popup& panel = screen.add<Popup>("pvp/ui_p4_02_12", kMenuPriority);
     panel.closeOnTapBeside();
     panel.setNumber("priceText", kTrucePrice);
@@ -52,7 +54,8 @@ void showNotFightPanel(Node& screen, std::function<void(std::string_view)> buy) 
     });
 }
 
-void showPiecesInfo(Node& screen, Tid pieceTid, int held, Callback rob) {
+void showPiecesInfo(PopupOwner owner, Tid pieceTid, int held, Callback rob) {
+    Node& screen = owner.parent;
     const TidInfo treasure = global().iconManager().getInfoByTid(treasureOf(pieceTid));
     Popup& popup = screen.add<Popup>("pvp/ui_p4_02_8", kMenuPriority);
     showIcon(popup.node("myIconParent"), pieceTid);
@@ -68,13 +71,14 @@ void showPiecesInfo(Node& screen, Tid pieceTid, int held, Callback rob) {
     }
     blackBg(popup, kMenuPriority);
     popup.onTap("fanhui", [&popup] { popup.close(); });
-    popup.onTap("atkBtn", [&popup, rob = std::move(rob)] {
+    popup.onTap("atkBtn", [&popup, rob = owner.bind(std::move(rob))] {
         popup.close();
         rob();
     });
 }
 
-void createQiang10cijiesuan(Node& screen, const Json::Array& rewards, Callback collected) {
+void createQiang10cijiesuan(PopupOwner owner, const Json::Array& rewards, Callback collected) {
+    Node& screen = owner.parent;
     constexpr Color kTakenColor{255, 128, 0}, kMissedColor{51, 51, 51};
     Popup& popup = screen.add<Popup>("pvp/qiangshicijiesuan", kMenuPriority);
     blackBg(popup, kMenuPriority);
@@ -98,7 +102,7 @@ void createQiang10cijiesuan(Node& screen, const Json::Array& rewards, Callback c
     std::string boxes;
     for (const Json& robbery : rewards) boxes += robbery["reward"].text() + ",";
     popup.setText("chouqujiangli", fmt::format("自动抽取{}次", rewards.size()));
-    popup.onTap("chouqujiangli", [&screen, &popup, boxes, collected = std::move(collected)] {
+    popup.onTap("chouqujiangli", [&screen, &popup, boxes, collected = owner.bind(std::move(collected))] {
         collected();
         if (!parseRewards(boxes).empty()) showRewardPanel(screen, boxes);
         popup.close();

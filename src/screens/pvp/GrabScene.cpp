@@ -16,7 +16,8 @@ namespace vesk {
 namespace pvp {
 namespace {
 
-constexpr HandleKey kGrabData{30001}, kTruce{30004}, kCombine{30005};
+constexpr HandleKey kGrabData = replyKey("GrabScene", 1), kTruce = replyKey("GrabScene", 4),
+                    kCombine = replyKey("GrabScene", 5);
 constexpr int kSwipePriority = kMenuPriority + 1;  // after the screen's buttons and popups, before the cards' buttons
 constexpr double kSlideSeconds = 0.2;
 constexpr int kFewestSlots = 3, kMostSlots = 6;
@@ -244,7 +245,7 @@ private:
     void combined(const Json& data, Tid treasure) {
         if (!data.isObject()) return;
         merge(data);
-        showTreasuresInfo(*this, treasure, kNoId, {}, bound([this] { guideToLineup(); }));
+        showTreasuresInfo(*this, treasure, kNoId, {}, [this] { guideToLineup(); });
         showPanel();
     }
 
@@ -264,5 +265,7 @@ private:
 void grapSceneInit(Node& parent) {
     parent.add<pvp::GrabScene>();
 }
+
+const SceneEntry entry{scene::kGrab, grapSceneInit};
 
 }  // namespace vesk

@@ -56,4 +56,6 @@ void PVPSceneInit(Node& parent) {
     parent.add<PvpScene>();
 }
 
+const SceneEntry entry{scene::kPvp, PVPSceneInit};
+
 }  // namespace vesk

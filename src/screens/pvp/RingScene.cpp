@@ -3,12 +3,12 @@
 
 #include "data/PvpRules.h"
 #include "data/Tables.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/pvp/Pvp.h"
 #include "screens/pvp/Rivals.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"
 #include "ui/Widgets.h"
@@ -17,7 +17,8 @@ namespace vesk {
 namespace pvp {
 namespace {
 
-constexpr HandleKey kLadder{31001}, kChallenge{31002}, kExchange{31003}, kTopTen{31004};
+constexpr HandleKey kLadder = replyKey("RingScene", 1), kChallenge = replyKey("RingScene", 2),
+                    kExchange = replyKey("RingScene", 3), kTopTen = replyKey("RingScene", 4);
 constexpr int kChallengeRefused = 2;
 constexpr const char* kRankRow = "pvp/ui_p4_03_02";
 constexpr Color kOwnTint{204, 255, 102};
@@ -259,5 +260,7 @@ private:
 void RingSceneInit(Node& parent) {
     parent.add<pvp::RingScene>();
 }
+
+const SceneEntry entry{scene::kArena, RingSceneInit};
 
 }  // namespace vesk

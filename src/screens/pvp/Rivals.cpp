@@ -2,8 +2,8 @@
 
 #include "data/PvpRules.h"
 #include "data/Tables.h"
-#include "screens/panels/EnergyDialog.h"
 #include "ui/Bars.h"
+#include "ui/EnergyDialog.h"
 #include "ui/Icons.h"
 
 namespace vesk::pvp {

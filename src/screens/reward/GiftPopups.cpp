@@ -2,12 +2,12 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "data/Tables.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/reward/Reward.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/ClaimList.h"
 #include "ui/Effects.h"
+#include "ui/GlobalUI.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {
@@ -68,7 +68,7 @@ protected:
     }
 
     bool checkBags(const std::vector<BagType>& bags) {
-        return checkBagIsFull(*parent(), bags, bound([this] { close(); }));
+        return checkBagIsFull({*this, *parent()}, bags, [this] { close(); });
     }
 
     bool isGuideAt(int step) const { return kind_.tutorialChapter != 0 && tutorial::at({kind_.tutorialChapter, step}); }
@@ -87,9 +87,9 @@ protected:
             if (isGuideAt(kStepClaimed)) guideToBack();  // there is no panel to lead the guide on
             return;
         }
-        showRewardPanel(*parent(), reward, bound([this] {
+        showRewardPanel({*this, *parent()}, reward, [this] {
             if (isGuideAt(kStepConfirmed)) guideToBack();
-        }));
+        });
     }
 
 private:
@@ -131,7 +131,8 @@ bool hasSignedToday() {
     return clock.localDay(global().loginInfo["signTime"].integer() / 1000) == clock.localDay(getServerTime());
 }
 
-constexpr GiftKind kSignIn{"每日签到", "rewardSignIn_config", 6001, 7, endpoint::updateSignReward, {16001}, 10};
+constexpr GiftKind kSignIn{
+    "每日签到", "rewardSignIn_config", 6001, 7, endpoint::updateSignReward, replyKey("SignReward", 1), 10};
 
 class SignReward : public GiftPopup {
 public:
@@ -158,7 +159,8 @@ private:
     const std::int64_t streakDay_ = global().loginInfo["continuousCount"].integer();
 };
 
-constexpr GiftKind kLevels{"等级礼包", "rewardLevels_config", 2001, 20, endpoint::updateLevelRewardUrl, {17001}, 4};
+constexpr GiftKind kLevels{
+    "等级礼包", "rewardLevels_config", 2001, 20, endpoint::updateLevelRewardUrl, replyKey("LevelReward", 1), 4};
 
 class LevelReward : public GiftPopup {
 public:
@@ -180,7 +182,7 @@ private:
 };
 
 constexpr GiftKind kLoginDays{
-    "开服礼包", "rewardLogins_config", 1001,           30, endpoint::updateLoginRewardUrl, {18001},
+    "开服礼包", "rewardLogins_config", 1001,           30, endpoint::updateLoginRewardUrl, replyKey("KaifuReward", 1),
     0,          sound::kButton,        "Text_Award_01"};
 
 class KaifuReward : public GiftPopup {
@@ -198,27 +200,27 @@ private:
 };
 
 template <class Gifts>
-void openOnce(Node& parent, Node* shopButton, Callback callback) {
+void openOnce(PopupOwner owner, Node* shopButton, Callback callback) {
     playSound(sound::kPopup);
     auto& popup = client().state<Handle<Gifts>>();
     if (popup) return log::info("this gift popup is already open");
-    popup = parent.add<Gifts>(shopButton);
+    popup = owner.parent.add<Gifts>(shopButton);
     popup->open();
-    if (callback) popup->onExit(std::move(callback));
+    if (callback) popup->onExit(owner.bind(std::move(callback)));
 }
 
 }  // namespace
 
-void showSignReward(Node& parent, Node* shopButton, Callback callback) {
-    openOnce<SignReward>(parent, shopButton, std::move(callback));
+void showSignReward(PopupOwner owner, Node* shopButton, Callback callback) {
+    openOnce<SignReward>(owner, shopButton, std::move(callback));
 }
 
-void showLevelReward(Node& parent, Node* shopButton, Callback callback) {
-    openOnce<LevelReward>(parent, shopButton, std::move(callback));
+void showLevelReward(PopupOwner owner, Node* shopButton, Callback callback) {
+    openOnce<LevelReward>(owner, shopButton, std::move(callback));
 }
 
-void showKaifuReward(Node& parent, Callback callback) {
-    openOnce<KaifuReward>(parent, nullptr, std::move(callback));
+void showKaifuReward(PopupOwner owner, Callback callback) {
+    openOnce<KaifuReward>(owner, nullptr, std::move(callback));
 }
 
 }  // namespace vesk

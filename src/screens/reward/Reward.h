@@ -1,15 +1,15 @@
 // The popups that list rewards: sign-in, level gifts, login-day gifts, pending rewards and the contest's table.
 #pragma once
 
-#include "engine/Node.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
 // Of each of these one is open at most. `callback` runs when the popup leaves the screen, alone or with its parent.
 // `shopButton` is the bottom bar's, to which the tutorial leads on.
-void showSignReward(Node& parent, Node* shopButton = nullptr, Callback callback = {});
-void showLevelReward(Node& parent, Node* shopButton = nullptr, Callback callback = {});
-void showKaifuReward(Node& parent, Callback callback = {});
+void showSignReward(PopupOwner owner, Node* shopButton = nullptr, Callback callback = {});
+void showLevelReward(PopupOwner owner, Node* shopButton = nullptr, Callback callback = {});
+void showKaifuReward(PopupOwner owner, Callback callback = {});
 
 // Lists `tempRewards` of `Global`, and merges the replies to its claims. One is open at most.
 void showtempRewards(Node& parent);

@@ -8,7 +8,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kPendingRewards{2005};
+constexpr HandleKey kPendingRewards = replyKey("mainMenuScene", 5);
 
 ClaimRow describe(const Json& entry) {
     constexpr int kArena = 1, kContest = 3;

@@ -7,9 +7,9 @@
 #include "data/Tables.h"
 #include "engine/Action.h"
 #include "screens/hero/Hero.h"
-#include "screens/map/Map.h"
 #include "screens/shop/Recruiting.h"
 #include "ui/Effects.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/Tutorial.h"
 
@@ -245,14 +245,14 @@ std::vector<Tid> dealingOrder(std::vector<Tid> tids, int cut) {
     return tids;
 }
 
-DrawResult& showRecruitRole(View& shop, Draw draw, Callback drawAgain) {
-    SingleResult& popup = shop.add<SingleResult>(shop, draw, std::move(drawAgain));
+DrawResult& showRecruitRole(Node& owner, View& shop, Draw draw, Callback drawAgain) {
+    SingleResult& popup = shop.add<SingleResult>(shop, draw, PopupOwner(owner).bind(std::move(drawAgain)));
     if (tutorial::spotlightAt({4, 7}, shop, popup.button("tuichu"))) tutorial::markDone("help4_2");
     return popup;
 }
 
-DrawResult& showRecruitRole10(View& shop, Callback drawAgain) {
-    return shop.add<TenResult>(shop, std::move(drawAgain));
+DrawResult& showRecruitRole10(Node& owner, View& shop, Callback drawAgain) {
+    return shop.add<TenResult>(shop, PopupOwner(owner).bind(std::move(drawAgain)));
 }
 
 }  // namespace vesk::shop

@@ -1,11 +1,11 @@
 // The shop's two lists: items under daily caps, and the VIP gift packs.
 #include "data/Market.h"
 #include "data/Tables.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/shop/ShopPages.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/CountChooser.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"
@@ -13,7 +13,7 @@
 namespace vesk::shop {
 namespace {
 
-constexpr HandleKey kBuyItem{5001}, kBuyGift{5002};
+constexpr HandleKey kBuyItem = replyKey("ShopScene", 1), kBuyGift = replyKey("ShopScene", 2);
 constexpr const char* kShortOfGold = "金币不足，快去充值";
 
 TidInfo infoOf(const ConfigRow& good) {
@@ -105,17 +105,17 @@ private:
         const Tid tid = good.integer("item");
         const auto price = [&good](std::int64_t count) { return marketPrice(good, boughtToday(good), count); };
         const auto confirmed = [this, &good](Popup& chooser, std::int64_t count) { buy(good, count, chooser); };
-        showCountChooser(shop_, {.title = infoOf(good).name,
-                                 .icon = tid,
-                                 .have = global().rolesManager().getCountByTid(tid),
-                                 .limit = leftToday(good),
-                                 .price = price,
-                                 .confirmed = bound(confirmed)});
+        showCountChooser({*this, shop_}, {.title = infoOf(good).name,
+                                          .icon = tid,
+                                          .have = global().rolesManager().getCountByTid(tid),
+                                          .limit = leftToday(good),
+                                          .price = price,
+                                          .confirmed = confirmed});
     }
 
     void buy(const ConfigRow& good, std::int64_t count, Popup& chooser) {
         const auto closeChooser = chooser.bound([&chooser] { chooser.close(); });
-        if (checkBagIsFull(shop_, {BagType::Items}, closeChooser)) return;
+        if (checkBagIsFull({chooser, shop_}, {BagType::Items}, closeChooser)) return;
         if (global().playerInfo.gold < marketPrice(good, boughtToday(good), count))
             return autoDialog(shop_, kShortOfGold);
 

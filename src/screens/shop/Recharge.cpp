@@ -3,10 +3,10 @@
 #include "data/Tables.h"
 #include "engine/Assets.h"
 #include "frame/SdkUtil.h"
-#include "screens/panels/Previews.h"
 #include "screens/shop/Shop.h"
 #include "ui/Bars.h"
 #include "ui/Format.h"
+#include "ui/Previews.h"
 #include "ui/RewardCells.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"
@@ -14,7 +14,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kOrderPlaced{5007}, kOrderConfirmed{5008};
+constexpr HandleKey kOrderPlaced = replyKey("ShopScene", 7), kOrderConfirmed = replyKey("ShopScene", 8);
 constexpr double kBarSeconds = 0.1;
 
 // The first row of `vipLevels_config` that the recharge has not reached, or else the last.

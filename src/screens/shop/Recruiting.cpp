@@ -11,7 +11,8 @@
 namespace vesk::shop {
 namespace {
 
-constexpr HandleKey kFirstDraw{5003}, kDrawAgain{5004}, kFirstTenDraw{5005}, kTenDrawAgain{5006};
+constexpr HandleKey kFirstDraw = replyKey("ShopScene", 3), kDrawAgain = replyKey("ShopScene", 4),
+                    kFirstTenDraw = replyKey("ShopScene", 5), kTenDrawAgain = replyKey("ShopScene", 6);
 
 // An offer that is free now and then.
 struct GoldOffer {
@@ -67,8 +68,8 @@ std::int64_t tokensOwned() {
 // One draw of the highest tier, or ten.
 class MasterChooser : public Popup {
 public:
-    explicit MasterChooser(std::function<void(Draw)> chosen)
-        : Popup("shop/ui_p5_01_06", kRecruitPopupPriority), chosen_(std::move(chosen)) {
+    MasterChooser(Node& owner, std::function<void(Draw)> chosen)
+        : Popup("shop/ui_p5_01_06", kRecruitPopupPriority), chosen_(owner.bound(std::move(chosen))) {
         closeOnTapBeside();
         if (isFree(Draw::Master)) setText("money1", "免费");
         if (const int must5 = global().recruitInfo.must5; must5 > 0) {
@@ -99,7 +100,7 @@ public:
     explicit RecruitPage(View& shop) : View("shop/ui_p5_01"), shop_(shop) {
         onOffer("zhaojiang1", [this] { recruit(Draw::Token); });
         onOffer("zhaojiang3", [this] { recruit(Draw::Expert); });
-        onOffer("zhaojiang2", [this] { shop_.add<MasterChooser>(bound([this](Draw draw) { recruit(draw); })); });
+        onOffer("zhaojiang2", [this] { shop_.add<MasterChooser>(*this, [this](Draw draw) { recruit(draw); }); });
         refresh();
         every(1, [this] { refresh(); });
     }
@@ -146,8 +147,9 @@ private:
 
     void showResult(Draw draw, const std::string& roles) {
         if (!result_) {
-            const Callback again = bound([this, draw] { recruit(draw); });
-            result_ = draw == Draw::Ten ? showRecruitRole10(shop_, again) : showRecruitRole(shop_, draw, again);
+            const Callback again = [this, draw] { recruit(draw); };
+            result_ =
+                draw == Draw::Ten ? showRecruitRole10(*this, shop_, again) : showRecruitRole(*this, shop_, draw, again);
         }
         result_->reload(roles);
     }
@@ -165,7 +167,7 @@ bool checkCanPay(Node& parent, Draw draw) {
 }
 
 bool checkHeroBagIsFull(Popup& popup) {
-    return checkBagIsFull(*popup.parent(), {BagType::Heroes}, popup.bound([&popup] { popup.close(); }));
+    return checkBagIsFull({popup, *popup.parent()}, {BagType::Heroes}, [&popup] { popup.close(); });
 }
 
 std::string tokensOwnedText() {

@@ -34,8 +34,8 @@ protected:
     explicit DrawResult(std::string_view layout) : Popup(layout, kRecruitPopupPriority) {}
 };
 
-// Both open empty on `shop`. `drawAgain` repeats the draw, once the hero bag has been checked.
-DrawResult& showRecruitRole(View& shop, Draw draw, Callback drawAgain);
-DrawResult& showRecruitRole10(View& shop, Callback drawAgain);
+// Both open empty on `shop`. `drawAgain` repeats the draw, once the hero bag has been checked; it is bound to `owner`.
+DrawResult& showRecruitRole(Node& owner, View& shop, Draw draw, Callback drawAgain);
+DrawResult& showRecruitRole10(Node& owner, View& shop, Callback drawAgain);
 
 }  // namespace vesk::shop

@@ -66,4 +66,6 @@ void ShopSceneInit(Node& parent) {
     parent.add<ShopScene>();
 }
 
+const SceneEntry entry{scene::kShop, ShopSceneInit};
+
 }  // namespace vesk

@@ -1,19 +1,19 @@
 // The trial tower: one floor's boss at a time, two lives, timed sweeps and resets.
 #include "data/Tables.h"
 #include "screens/battle/Battle.h"
-#include "screens/panels/GlobalUI.h"
 #include "screens/tower/Tower.h"
 #include "screens/tower/TowerPopups.h"
 #include "ui/BagCheck.h"
 #include "ui/Bars.h"
 #include "ui/Effects.h"
 #include "ui/Format.h"
+#include "ui/GlobalUI.h"
 #include "ui/Screen.h"
 
 namespace vesk {
 namespace {
 
-constexpr HandleKey kTowerState{39001}, kTowerFight{39002};
+constexpr HandleKey kTowerState = replyKey("TowerScene", 1), kTowerFight = replyKey("TowerScene", 2);
 constexpr int kLives = 2, kFreeResets = 2;
 constexpr std::int64_t kResetPriceStep = 200, kFinishPrice = 50, kSweepSecondsAFloor = 30;
 
@@ -202,5 +202,7 @@ private:
 void TowerSceneInit(Node& parent) {
     parent.add<TowerScene>();
 }
+
+const SceneEntry entry{scene::kTower, TowerSceneInit};
 
 }  // namespace vesk

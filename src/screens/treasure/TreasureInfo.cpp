@@ -94,15 +94,15 @@ private:
 
 }  // namespace
 
-void showTreasuresInfo(Node& parent, Tid tid, InstanceId id, WornCallback campCallBack, Callback callback) {
+void showTreasuresInfo(PopupOwner owner, Tid tid, InstanceId id, WornCallback campCallBack, Callback callback) {
     const bool isOwned = id != kNoId;
     if (!isOwned && tid == 0) return;
     const std::optional<Treasure> treasure =
         isOwned ? global().playerTreasuresInfo.getTreasureById(id) : Treasure(global(), tid);
     if (!treasure) return;
 
-    TreasureInfo& popup = parent.add<TreasureInfo>(parent, *treasure, std::move(callback));
-    if (campCallBack) popup.offerLineupOptions(campCallBack);
+    TreasureInfo& popup = owner.parent.add<TreasureInfo>(owner.parent, *treasure, owner.bind(std::move(callback)));
+    if (campCallBack) popup.offerLineupOptions(owner.bind(campCallBack));
     if (isOwned) popup.offerGrowth(*treasure, campCallBack != nullptr);
 }
 

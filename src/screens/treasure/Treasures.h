@@ -14,7 +14,7 @@ void treasuresRankSceneInit(Node& parent);
 
 // The details of an owned treasure, or without an id of the template. With `campCallBack` the popup is in lineup mode,
 // and reports Replace and TakeOff. `callback` runs once the popup has closed.
-void showTreasuresInfo(Node& parent, Tid tid, InstanceId id = kNoId, WornCallback campCallBack = {},
+void showTreasuresInfo(PopupOwner owner, Tid tid, InstanceId id = kNoId, WornCallback campCallBack = {},
                        Callback callback = {});
 
 }  // namespace vesk

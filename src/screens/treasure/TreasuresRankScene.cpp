@@ -1,6 +1,5 @@
 // Refining a treasure by one rank, for silver and other treasures.
 #include "engine/ScrollView.h"
-#include "screens/bag/Bag.h"
 #include "screens/treasure/TreasureViews.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/Bars.h"
@@ -8,13 +7,14 @@
 #include "ui/GrowthScreen.h"
 #include "ui/Icons.h"
 #include "ui/RowList.h"
+#include "ui/SellKinds.h"
 
 namespace vesk {
 namespace {
 
 using namespace treasure;
 
-constexpr HandleKey kRefine{29001};
+constexpr HandleKey kRefine = replyKey("TreasuresRankScene", 1);
 constexpr Color kEnough{37, 235, 43}, kTooFew{147, 0, 2};
 
 struct Material {
@@ -117,5 +117,7 @@ private:
 void treasuresRankSceneInit(Node& parent) {
     parent.add<TreasuresRankScene>();
 }
+
+const SceneEntry entry{scene::kTreasureRefine, treasuresRankSceneInit};
 
 }  // namespace vesk

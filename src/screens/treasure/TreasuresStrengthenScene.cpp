@@ -3,7 +3,6 @@
 
 #include "base/Text.h"
 #include "engine/Action.h"
-#include "screens/bag/Bag.h"
 #include "screens/treasure/TreasureViews.h"
 #include "screens/treasure/Treasures.h"
 #include "ui/Bars.h"
@@ -12,6 +11,7 @@
 #include "ui/Icons.h"
 #include "ui/ObjectRow.h"
 #include "ui/RowList.h"
+#include "ui/SellKinds.h"
 
 namespace vesk {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using namespace treasure;
 using Fodder = std::vector<Treasure>;
 
-constexpr HandleKey kStrengthen{28001};
+constexpr HandleKey kStrengthen = replyKey("TreasuresStrengthenScene", 1);
 constexpr std::size_t kFodderSlots = 5;
 constexpr int kPickerPriority = -255;
 constexpr double kFadeSeconds = 0.7;
@@ -203,5 +203,7 @@ private:
 void TreasuresStrengthenSceneInit(Node& parent) {
     parent.add<TreasuresStrengthenScene>();
 }
+
+const SceneEntry entry{scene::kTreasureStrengthen, TreasuresStrengthenSceneInit};
 
 }  // namespace vesk

@@ -5,8 +5,9 @@
 #include "frame/Client.h"
 #include "frame/SceneUtil.h"
 #include "screens/map/MapPanels.h"
-#include "screens/panels/EnergyDialog.h"
-#include "screens/panels/Poems.h"
+#include "screens/map/Poems.h"
+#include "ui/EnergyDialog.h"
+#include "ui/GlobalUI.h"
 
 namespace vesk::gallery {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "drive/Gallery.h"
 #include "frame/SceneUtil.h"
-#include "screens/panels/Previews.h"
 #include "screens/reward/Reward.h"
+#include "ui/Previews.h"
 
 namespace vesk::gallery {
 namespace {

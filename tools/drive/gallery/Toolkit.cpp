@@ -1,7 +1,7 @@
 #include "data/Tables.h"
 #include "drive/Gallery.h"
-#include "screens/panels/GlobalUI.h"
 #include "ui/CountChooser.h"
+#include "ui/GlobalUI.h"
 #include "ui/Icons.h"
 #include "ui/NoticeManager.h"
 #include "ui/RewardCells.h"

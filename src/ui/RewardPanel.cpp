@@ -1,7 +1,7 @@
 #include "base/Random.h"
 #include "engine/Action.h"
 #include "engine/ScrollView.h"
-#include "screens/panels/GlobalUI.h"
+#include "ui/GlobalUI.h"
 #include "ui/RewardCells.h"
 #include "ui/Tutorial.h"
 
@@ -102,8 +102,9 @@ private:
 
 }  // namespace
 
-void showRewardPanel(Node& parent, std::string_view reward, Callback callBack, std::optional<std::string> title) {
-    parent.add<RewardPanel>(parent, shownRewards(reward), std::move(callBack), std::move(title))
+void showRewardPanel(PopupOwner owner, std::string_view reward, Callback callBack, std::optional<std::string> title) {
+    Node& parent = owner.parent;
+    parent.add<RewardPanel>(parent, shownRewards(reward), owner.bind(std::move(callBack)), std::move(title))
         .setPosition(parent.toLocal({}));
 }
 

@@ -1,4 +1,4 @@
-#include "screens/panels/EnergyDialog.h"
+#include "ui/EnergyDialog.h"
 
 #include "data/Market.h"
 #include "data/Tables.h"
@@ -8,7 +8,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kPillRequest{36002};
+constexpr HandleKey kPillRequest = replyKey("GlobalUI", 2);
 constexpr int kBackdropPriority = -265, kDialogZ = 100;
 
 struct Pill {
@@ -82,8 +82,8 @@ private:
 
 }  // namespace
 
-void showPowerOrEnergyNotEnough(bool isEnergy, Node& parent, Callback callBack) {
-    parent.add<EnergyDialog>(isEnergy ? kStaminaPill : kEnergyPill, std::move(callBack));
+void showPowerOrEnergyNotEnough(bool isEnergy, PopupOwner owner, Callback callBack) {
+    owner.parent.add<EnergyDialog>(isEnergy ? kStaminaPill : kEnergyPill, owner.bind(std::move(callBack)));
 }
 
 }  // namespace vesk

@@ -1,7 +1,7 @@
 #include "frame/SdkUtil.h"
 #include "net/Services.h"
-#include "screens/map/Map.h"
 #include "ui/Effects.h"
+#include "ui/GlobalUI.h"
 #include "ui/Screen.h"
 
 namespace vesk {

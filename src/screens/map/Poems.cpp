@@ -1,4 +1,4 @@
-#include "screens/panels/Poems.h"
+#include "screens/map/Poems.h"
 
 #include "base/Text.h"
 #include "engine/Assets.h"
@@ -27,15 +27,15 @@ Sprite* showColumn(Layout& overlay, std::string_view poemData, int column) {
 
 }  // namespace
 
-void showPoemPre(Node& parent, std::string_view poemData, Callback callBack) {
-    Layout& intro = playOverlay(parent, "panels/ui_p3_09", std::move(callBack));
+void showPoemPre(PopupOwner owner, std::string_view poemData, Callback callBack) {
+    Layout& intro = playOverlay(owner.parent, "panels/ui_p3_09", owner.bind(std::move(callBack)));
     for (int column = 1; column <= kIntroColumns; ++column) showColumn(intro, poemData, column);
 }
 
-void showPoem(Node& parent, std::string_view poemData, Callback callBack) {
+void showPoem(PopupOwner owner, std::string_view poemData, Callback callBack) {
     // Sparks start this far to either side of their verse's centre: 5 art units across, 150/646 of its height up.
     constexpr float kSparksReach = 5 * kArtScale, kSparksHeightShare = 150.f / 646;
-    Layout& poem = playOverlay(parent, "panels/poem_01", std::move(callBack));
+    Layout& poem = playOverlay(owner.parent, "panels/poem_01", owner.bind(std::move(callBack)));
     for (int column = 1; column <= kPoemColumns; ++column) {
         const Sprite* verse = showColumn(poem, poemData, column);
         Node& sparks = poem.node(fmt::format("poem_lizi_{}", column)).setVisible(verse != nullptr);

@@ -1,7 +1,7 @@
 // The announcement board: titled texts in a scrolling column, closed by a tap anywhere.
+#include "ui/NoticeBoard.h"
 #include "base/Log.h"
 #include "engine/ScrollView.h"
-#include "screens/home/Home.h"
 #include "ui/Screen.h"
 
 namespace vesk {

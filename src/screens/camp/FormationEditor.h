@@ -1,11 +1,11 @@
 // The popup in which the player rearranges the six battle positions by dragging their cards.
 #pragma once
 
-#include "engine/Node.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
 // Each swap is saved at once. `closeCall` runs after the editor has closed.
-void showAdjustCamp(Node& parent, Callback closeCall = {});
+void showAdjustCamp(PopupOwner owner, Callback closeCall = {});
 
 }  // namespace vesk

@@ -1,4 +1,4 @@
-#include "screens/panels/Pickers.h"
+#include "screens/camp/Pickers.h"
 
 #include "ui/GearRow.h"
 #include "ui/Icons.h"
@@ -68,22 +68,22 @@ bool isPlaced(Tid tid) {
 
 }  // namespace
 
-void showEquipSelectPanel(Node& parent, WearSlot type, std::function<void(const Equip&)> callBack,
+void showEquipSelectPanel(PopupOwner owner, WearSlot type, std::function<void(const Equip&)> callBack,
                           InstanceId excluded) {
-    Picker& picker = parent.add<Picker>("选择装备");
+    Picker& picker = owner.parent.add<Picker>("选择装备");
     showRows(picker.list(), kGearRow, global().equipManager().getEquipByType(type, excluded),
-             [&picker, callBack = std::move(callBack)](View& row, const Equip& equip) {
+             [&picker, callBack = owner.bind(std::move(callBack))](View& row, const Equip& equip) {
                  fillGearRow(row, equip, kTalentCaption);
                  offerGear(picker, row, equip, callBack);
              });
 }
 
-void showTreasureSelectPanel(Node& parent, WearSlot type, std::function<void(const Treasure&)> callBack,
+void showTreasureSelectPanel(PopupOwner owner, WearSlot type, std::function<void(const Treasure&)> callBack,
                              InstanceId excluded) {
-    Picker& picker = parent.add<Picker>("选择宝物");
+    Picker& picker = owner.parent.add<Picker>("选择宝物");
     const std::vector<Treasure> treasures = global().playerTreasuresInfo.getTreasuresByType(type, excluded);
     showRows(picker.list(), kGearRow, treasures,
-             [&picker, callBack = std::move(callBack)](View& row, const Treasure& treasure) {
+             [&picker, callBack = owner.bind(std::move(callBack))](View& row, const Treasure& treasure) {
                  fillGearRow(row, treasure, kTalentCaption);
                  row.setText("rank", fmt::format("+{}", treasure.getRank()));
                  offerGear(picker, row, treasure, callBack);
@@ -92,9 +92,9 @@ void showTreasureSelectPanel(Node& parent, WearSlot type, std::function<void(con
     picker.guideTo(kPickMount, treasures, isFirstMount, "xilian");
 }
 
-void showBuddySelectPanel(Node& parent, HeroPlace place, std::function<void(const RoleInfo&)> callBack) {
-    Picker& picker = parent.add<Picker>(place == HeroPlace::Position ? "选择镖师" : "选择小伙伴");
-    const auto choose = [&picker, callBack = std::move(callBack)](const RoleInfo& hero) {
+void showBuddySelectPanel(PopupOwner owner, HeroPlace place, std::function<void(const RoleInfo&)> callBack) {
+    Picker& picker = owner.parent.add<Picker>(place == HeroPlace::Position ? "选择镖师" : "选择小伙伴");
+    const auto choose = [&picker, callBack = owner.bind(std::move(callBack))](const RoleInfo& hero) {
         clearHelpResource();
         if (isPlaced(hero.getTid())) return autoDialog("该镖师已在阵上");
         picker.close();

@@ -4,13 +4,17 @@
 #include <optional>
 
 #include "engine/Layout.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
 // Shows a reward text, "98000*500,90033*2". Without a title it congratulates, and the rewards fly to the bars when it
 // is dismissed. `callBack` follows "确认" by 0.1 s; a tap elsewhere dismisses the panel without it.
-void showRewardPanel(Node& parent, std::string_view reward, Callback callBack = {},
+void showRewardPanel(PopupOwner owner, std::string_view reward, Callback callBack = {},
                      std::optional<std::string> title = std::nullopt);
+
+// Offers to share a picture of the screen.
+void showSharePanel(Node& parent);
 
 // The player's figures, and the waits for the two energies.
 void showPlayerInfo(Node& parent);

@@ -1,4 +1,4 @@
-#include "screens/panels/GlobalUI.h"
+#include "ui/GlobalUI.h"
 
 #include "frame/PowerManager.h"
 #include "ui/Bars.h"

@@ -1,4 +1,4 @@
-#include "screens/panels/FormationEditor.h"
+#include "screens/camp/FormationEditor.h"
 
 #include "engine/Action.h"
 #include "ui/Screen.h"
@@ -6,7 +6,7 @@
 namespace vesk {
 namespace {
 
-constexpr HandleKey kSaveFormation{36001};
+constexpr HandleKey kSaveFormation = replyKey("GlobalUI", 1);
 constexpr int kEditorPriority = -255;
 constexpr int kColumns = 3;
 constexpr Vec2 kGridStep{90, -109};
@@ -104,8 +104,8 @@ private:
 
 }  // namespace
 
-void showAdjustCamp(Node& parent, Callback closeCall) {
-    parent.add<FormationEditor>(std::move(closeCall));
+void showAdjustCamp(PopupOwner owner, Callback closeCall) {
+    owner.parent.add<FormationEditor>(owner.bind(std::move(closeCall)));
 }
 
 }  // namespace vesk

@@ -2,8 +2,8 @@
 // A choice closes the picker and then calls back; "返回" only closes it.
 #pragma once
 
-#include "engine/Node.h"
 #include "model/Lineup.h"
+#include "ui/PopupOwner.h"
 
 namespace vesk {
 
@@ -11,14 +11,14 @@ class Equip;
 class Treasure;
 
 // The player's things that fit the slot, without the one that is being replaced.
-void showEquipSelectPanel(Node& parent, WearSlot type, std::function<void(const Equip&)> callBack,
+void showEquipSelectPanel(PopupOwner owner, WearSlot type, std::function<void(const Equip&)> callBack,
                           InstanceId excluded = kNoId);
-void showTreasureSelectPanel(Node& parent, WearSlot type, std::function<void(const Treasure&)> callBack,
+void showTreasureSelectPanel(PopupOwner owner, WearSlot type, std::function<void(const Treasure&)> callBack,
                              InstanceId excluded = kNoId);
 
 enum class HeroPlace { Position, BuddySlot };
 
 // The heroes that have no place yet. It refuses a double of one that has.
-void showBuddySelectPanel(Node& parent, HeroPlace place, std::function<void(const RoleInfo&)> callBack);
+void showBuddySelectPanel(PopupOwner owner, HeroPlace place, std::function<void(const RoleInfo&)> callBack);
 
 }  // namespace vesk

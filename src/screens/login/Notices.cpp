@@ -1,4 +1,4 @@
-#include "screens/panels/Notices.h"
+#include "screens/login/Notices.h"
 
 #include "base/Log.h"
 #include "screens/login/Login.h"

@@ -1,4 +1,4 @@
-#include "screens/panels/Previews.h"
+#include "ui/Previews.h"
 
 #include "data/RowOrder.h"
 #include "data/Tables.h"
