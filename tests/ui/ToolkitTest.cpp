@@ -261,10 +261,10 @@ TEST_F(Toolkit, APopupsCallbackDiesWithItsOwner) {
             int calls = 0;
             Node& owner = screen->add();
             each.open({owner, *screen}, [&calls] { ++calls; });
-            driver.wait(0.3);
+            driver.settle();
             if (!ownerStays) owner.removeFromParent();
             for (const Tap& tap : each.answer) std::visit([this](auto target) { driver.tap(target); }, tap);
-            driver.wait(0.3);
+            driver.settle();
             EXPECT_EQ(calls, ownerStays ? 1 : 0) << each.kind << (ownerStays ? "" : ", its owner gone");
         }
     }
