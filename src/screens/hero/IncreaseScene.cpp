@@ -235,7 +235,7 @@ private:
         const float seconds = kFirstSeconds + kSecondsPerLine * index;
         Label& line = label(fmt::format("levelupTTF{}", index));
         line.setText(std::move(text)).setPosition(0, -kPitch * index).setVisible(true).stopAllActions();
-        line.run(act::sequence({act::moveBy(seconds, {0, kSpeed * seconds}), act::hide()}));
+        line.run(act::sequence({act::moveBy(seconds, {0, kSpeed * seconds}), act::hide()}).passing());
     }
 
     const InstanceId heroId_;
