@@ -87,10 +87,12 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, DriveSetti
     CLI::App app("The client without a window. It reads one command a line and answers each with a line of JSON.",
                  "vesk-drive");
     app.footer(
-        "Commands: wait SECONDS | frames N | tap NAME | tap \"TEXT\" | tap X Y | drag X1 Y1 X2 Y2 | type TEXT |\n"
-        "          dump | shot FILE | login |\n"
+        "Commands: wait SECONDS | frames N | settle | tap NAME | tap \"TEXT\" | tap X Y | drag X1 Y1 X2 Y2 |\n"
+        "          type TEXT | dump | shot FILE | login |\n"
         "          native CODE MESSAGE (an SDK event) | native share RESULT (0 shared) |\n"
         "          native update ANSWER (what the update check answers from now on; 0 none) | native updated\n"
+        "`settle` runs until no request is in flight and nothing is still moving, toasts and loops aside; it fails,\n"
+        "naming what still runs, after 10 seconds.\n"
         "`dump` gives the scene and its visible nodes, each with name, kind, text, picture, rect [x, y, w, h] and\n"
         "enabled, labels also with color [r, g, b]; and the native commands, sounds and errors since the last dump.");
     app.fallthrough()->require_subcommand(0, 1);

@@ -105,6 +105,12 @@ Action Action::eased(Ease curve) const {
             }};
 }
 
+Action Action::passing() const {
+    Action marked = *this;
+    marked.passing_ = true;
+    return marked;
+}
+
 namespace act {
 
 Action tween(double seconds, std::function<void(float)> apply) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -49,12 +50,17 @@ public:
 
     double duration() const { return duration_; }
     Player start(Run run) const { return start_(run); }
+    // Whether one may wait for the action to end: not for a loop, nor for a notice that leaves by itself.
+    bool ends() const { return duration_ < std::numeric_limits<double>::infinity() && !passing_; }
 
     Action eased(Ease curve) const;  // for a single change or a spawn of them, not for sequences
+    // Marks a notice that stays a while and then leaves by itself, such as a toast, as nothing to wait for.
+    Action passing() const;
 
 private:
     double duration_;
     std::function<Player(Run)> start_;
+    bool passing_ = false;
 };
 
 namespace act {

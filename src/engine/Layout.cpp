@@ -112,7 +112,7 @@ void Layout::play(std::string_view name, Callback done) {
 
     playing_ = timeline;
     timeline->showAt(0);
-    player_ = onUpdate([this, timeline, done = std::move(done), time = 0.0, heard = -1.0](double seconds) mutable {
+    auto step = [this, timeline, done = std::move(done), time = 0.0, heard = -1.0](double seconds) mutable {
         time += seconds;
         const bool over = time >= timeline->length - kTimeTolerance;
         timeline->playSounds(heard, over ? timeline->length : time);
@@ -122,7 +122,14 @@ void Layout::play(std::string_view name, Callback done) {
                 timeline->loops ? std::fmod(time + kTimeTolerance, std::max(timeline->length, 0.01)) : timeline->length;
         timeline->showAt(time);
         if (over && !timeline->loops) finishTimeline(done);
-    });
+    };
+    player_ = director().scheduler().add(
+        this, Scheduler::Kind::Timer,
+        [step = std::move(step)](double seconds, const bool&) mutable {
+            director().guard([&] { step(seconds); });
+            return true;
+        },
+        timeline->loops ? Scheduler::Span::Lasts : Scheduler::Span::Ends);
 }
 
 void Layout::finishTimeline(const Callback& done) {

@@ -243,7 +243,8 @@ TaskId Node::run(const Action& action) {
         player(finished ? action.duration() : elapsed);
         return !finished;
     };
-    return director().scheduler().add(this, Scheduler::Kind::Action, std::move(step));
+    return director().scheduler().add(this, Scheduler::Kind::Action, std::move(step),
+                                      action.ends() ? Scheduler::Span::Ends : Scheduler::Span::Lasts);
 }
 
 TaskId Node::after(double seconds, Callback callback) {

@@ -44,7 +44,7 @@ struct Global : PlayerState {
 
     // Left by one screen for the next.
     std::string backScene;  // where an upgrade screen returns to
-    std::string sellType;   // the list or tab to open
+    std::string sellType;   // the list or tab to open: one of `sellKind` (ui/SellKinds.h), or empty
     std::int64_t selectedEquipId = 0, selectedTreasuresId = 0;
     std::int64_t strengthRoleId = 0, rankRoleId = 0;
     int activitiesIndex = 0;  // the page to open; 0 is none

@@ -14,15 +14,17 @@ constexpr int kLoginSceneIndex = 1;
 constexpr HandleKey kLastUnrecordedKey{2000};
 constexpr double kReturnToLoginToast = 5;
 
-struct RequestLayer {
+// What the requests of every screen share: the handlers that wait for keyed replies, the server's clock as the replies
+// tell it, the last keyed request, and the loading overlay.
+struct ServerTraffic {
     std::map<HandleKey, ReplyHandler> SceneHandlerResponse;
     ServerClock clock{client().services.clock};
     BackRequest backRequest;
     Handle<Node> overlay;
 };
 
-RequestLayer& layer() {
-    return client().state<RequestLayer>();
+ServerTraffic& traffic() {
+    return client().state<ServerTraffic>();
 }
 
 enum class Peer { GameServer, AccountService };
@@ -40,7 +42,7 @@ void sendKeyed(std::string_view path, const Query& query, HandleKey key,
                std::function<void(const HttpResponse&)> done) {
     log::info("request {} with key {}", path, key.value);
     if (path == endpoint::AccountCenter) return send(accountServiceUrl(query), std::move(done));
-    if (key > kLastUnrecordedKey) layer().backRequest = {std::string(path), query, key};
+    if (key > kLastUnrecordedKey) traffic().backRequest = {std::string(path), query, key};
     send(gameUrl(global().serverIp, path, global().sessionId, query, key.value), std::move(done));
 }
 
@@ -62,7 +64,7 @@ std::optional<ReplyEnvelope> decode(const HttpResponse& response, Peer peer) {
         return std::nullopt;
     }
     if (!reply->msg.empty()) hooks().broadcast(reply->msg);
-    layer().clock.set(reply->resTime);
+    traffic().clock.set(reply->resTime);
     return reply;
 }
 
@@ -101,14 +103,14 @@ std::optional<HandleKey> dispatch(const HttpResponse& response, Peer peer) {
     }
 
     const HandleKey key = *reply->key;
-    const auto found = layer().SceneHandlerResponse.find(key);
+    const auto found = traffic().SceneHandlerResponse.find(key);
     if (key.sceneIndex() < kLoginSceneIndex) {
         log::warning("error! Tag {}", key.value);
-    } else if (found == layer().SceneHandlerResponse.end()) {
+    } else if (found == traffic().SceneHandlerResponse.end()) {
         log::info("No scene name");
     } else {
         if (key.sceneIndex() > kLoginSceneIndex) {
-            layer().backRequest.url.clear();
+            traffic().backRequest.url.clear();
             log::info("历史链接删除");
         }
         const ReplyHandler handler = found->second;  // a copy: it may register its successor
@@ -162,7 +164,7 @@ void request(Node& owner, std::string_view path, const Query& query, ReplyHandle
 }
 
 void setReplyHandler(HandleKey key, ReplyHandler handler) {
-    layer().SceneHandlerResponse[key] = std::move(handler);
+    traffic().SceneHandlerResponse[key] = std::move(handler);
 }
 
 void httpRequest(std::string_view path, const Query& query, HandleKey key, Callback failed) {
@@ -176,7 +178,7 @@ void httpRequestWithHandler(std::string_view path, const Query& query,
 }
 
 std::optional<ReplyEnvelope> parseResponse(const HttpResponse& response) {
-    layer().backRequest.url.clear();
+    traffic().backRequest.url.clear();
     auto reply = decode(response, Peer::GameServer);
     if (reply && obeyDirective(*reply)) return std::nullopt;
     return reply;
@@ -201,21 +203,21 @@ void showLoading(Node* parent) {
     if (!parent) parent = director().nextScene() ? director().nextScene() : director().runningScene();
     if (!parent) return log::warning("当前场景不存在，无法展示loading界面");
     hideLoading();
-    layer().overlay = parent->add<Layout>("loading").setZ(kOverlayZ);
-    layer().overlay->setTouchHandler({.priority = kOverlayPriority});
+    traffic().overlay = parent->add<Layout>("loading").setZ(kOverlayZ);
+    traffic().overlay->setTouchHandler({.priority = kOverlayPriority});
 }
 
 void hideLoading() {
-    layer().overlay.remove();
+    traffic().overlay.remove();
 }
 bool isLoading() {
-    return static_cast<bool>(layer().overlay);
+    return static_cast<bool>(traffic().overlay);
 }
 std::int64_t getServerTime() {
-    return layer().clock.getServerTime();
+    return traffic().clock.getServerTime();
 }
 const BackRequest& backRequest() {
-    return layer().backRequest;
+    return traffic().backRequest;
 }
 
 }  // namespace vesk

@@ -1,7 +1,7 @@
 // Requests to the game server and the account service, the way of their replies, and the loading overlay.
 //
-// This layer deals with every failure (a lost connection, a blank or garbled body, the end of the session), so a
-// handler sees only real replies. It never merges: a handler calls `setGlobalData` when it is ready.
+// These functions deal with every failure (a lost connection, a blank or garbled body, the end of the session), so a
+// handler sees only real replies. They never merge: a handler calls `setGlobalData` when it is ready.
 #pragma once
 
 #include "engine/Node.h"

@@ -1,6 +1,7 @@
 #include "ui/BagCheck.h"
 
 #include "ui/Screen.h"
+#include "ui/SellKinds.h"
 
 namespace vesk {
 namespace {
@@ -19,10 +20,10 @@ std::optional<Bag> bagOf(BagType type) {
         case BagType::Equipment: return Bag{state.equipManager().getEquipBag().size(), "装备数量", scene::kEquip};
         case BagType::EquipmentPieces:
             return Bag{state.cardEquipmentPieces.getPiecesInfo().size(), "装备碎片数量", scene::kEquip,
-                       "EquipPiecesScene"};
+                       sellKind::kEquipmentPieces};
         case BagType::Items: return Bag{state.cardItemsInfo.getAllItems().size(), "包裹物品", scene::kBag};
         case BagType::Treasures:
-            return Bag{state.playerTreasuresInfo.getAllTreasures().size(), "宝物", scene::kBag, "BagSceneTreasures"};
+            return Bag{state.playerTreasuresInfo.getAllTreasures().size(), "宝物", scene::kBag, sellKind::kTreasures};
         case BagType::Fashion: break;
     }
     return std::nullopt;

@@ -31,8 +31,9 @@ void autoDialogNode(Node& parent, std::unique_ptr<Node> node) {
     constexpr Vec2 kRise{0, 30};
     playSound(sound::kToast);
     node->setZ(kToastLayer).setTag(kToastLayer).setPosition(parent.toLocal(windowSize().centre()));
-    node->run(act::sequence({act::moveBy(0.5, kRise).eased(Ease::BackOut), act::delay(1.5), act::moveBy(0.5, kRise)}));
-    node->run(act::sequence({act::delay(2.2), act::fadeOut(0.3), act::delay(0.1), act::remove()}));
+    node->run(act::sequence({act::moveBy(0.5, kRise).eased(Ease::BackOut), act::delay(1.5), act::moveBy(0.5, kRise)})
+                  .passing());
+    node->run(act::sequence({act::delay(2.2), act::fadeOut(0.3), act::delay(0.1), act::remove()}).passing());
     parent.addChild(std::move(node));
 }
 

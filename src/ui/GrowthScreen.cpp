@@ -5,7 +5,8 @@
 
 namespace vesk {
 
-GrowthScreen::GrowthScreen(std::string_view layout) : Screen(layout) {
+GrowthScreen::GrowthScreen(std::string_view layout, std::string backScene)
+    : Screen(layout), backScene_(std::move(backScene)) {
     constexpr float kLargestScale = 1.4f;
     const Size room = node("stage").size();
     Node& exhibit = node("exhibit");
@@ -26,7 +27,7 @@ void GrowthScreen::showCard(const Collectible& object, std::string_view suffix) 
 }
 
 void GrowthScreen::goBack(std::string_view listScene, std::string_view sellType) {
-    if (global().backScene == "CampScene") {
+    if (backScene_ == "CampScene") {
         global().isCheckPlayer = false;
         switchScene(scene::kLineup);
         return;

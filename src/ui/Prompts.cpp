@@ -33,7 +33,8 @@ public:
         setZ(kToastLayer).setTag(kToastLayer).setOpacity(0);
         run(act::sequence({act::spawn({act::moveBy(kFade, kRise).eased(Ease::BackOut), act::fadeIn(kFade)}),
                            act::delay(seconds - 2 * kFade),
-                           act::spawn({act::moveBy(kFade, kRise), act::fadeOut(kFade)}), act::remove()}));
+                           act::spawn({act::moveBy(kFade, kRise), act::fadeOut(kFade)}), act::remove()})
+                .passing());
     }
 };
 

@@ -210,7 +210,8 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
         around.others.push_back({control, isBeside ? kControlBeside : kControl, true});
     }
     for (const auto& [text, scrolls] : seen.texts) {
-        const bool isNeighbours = std::ranges::any_of(neighbours, [&](const Rect& box) { return overlaps(box, text); });
+        const bool isNeighbours =
+            std::ranges::any_of(neighbours, [&text = text](const Rect& box) { return overlaps(box, text); });
         if (isNeighbours) {
             around.musts.push_back(text);
         } else {
@@ -316,7 +317,8 @@ GuidePlace guidePlaceBeside(const Guide& guide, const Rect& arrow, const Surroun
     for (const auto& [scale, costOfSize] : kSizes) {
         const float highest = std::max(windowSize().height - kGuideHeight * scale, 0.f);
         if (lowest < 0) best.y = std::min(kGuideY, highest);
-        for (float y = 0; y <= highest; y += kStep) {
+        for (int step = 0; step * kStep <= highest; ++step) {
+            const float y = step * kStep;
             const GuidePlace place{y, scale};
             const std::array<Rect, 2> covers{place.cover(guide.parts[0], standX), place.cover(guide.parts[1], standX)};
             const float cost = costOfCovering(covers, withArrow) + std::abs(y - kGuideY) * kCostOfAPoint + costOfSize;

@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "frame/Hooks.h"
 #include "ui/Screen.h"
+#include "ui/SellKinds.h"
 
 namespace vesk {
 namespace tutorial {
@@ -121,7 +122,7 @@ void openMysteryShop() {
 }
 
 void openTreasures() {
-    global().sellType = "BagSceneTreasures";
+    global().sellType = sellKind::kTreasures;
     switchScene(scene::kBag);
 }
 

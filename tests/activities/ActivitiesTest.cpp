@@ -14,13 +14,8 @@ protected:
 
     Global& global() { return client().global; }
 
-    void press(std::string_view control) {
-        tap(control);
-        wait(0.5);
-    }
-
     void takeRewards() {
-        press("确认");
+        tapThenSettle("确认");
         wait(3);
     }
 };
@@ -33,10 +28,10 @@ TEST_F(Activities, TheStripSkipsUnknownEventsAndGatesTheMysteryShop) {
     EXPECT_EQ(findAll("activityBtn").size(), 4);
     EXPECT_EQ(global().activitiesIndex, 0);
 
-    press("activity104");
+    tapThenSettle("activity104");
     EXPECT_TRUE(shows("瑶奁优品16级开启"));
     EXPECT_TRUE(shows("goumai"));
-    press("activity203");
+    tapThenSettle("activity203");
     EXPECT_TRUE(shows("dig5"));
 }
 
@@ -47,12 +42,12 @@ TEST_F(Activities, TheArrowsPageTheStripAndShowOnlyWhereMoreIconsWait) {
     EXPECT_FALSE(shows("prevBtn"));
     EXPECT_FALSE(shows("activity203"));
 
-    press("nextBtn");
+    tapThenSettle("nextBtn");
     EXPECT_TRUE(shows("activity203"));
     EXPECT_FALSE(shows("nextBtn"));
     EXPECT_TRUE(shows("goumai")) << "paging chooses nothing";
 
-    press("prevBtn");
+    tapThenSettle("prevBtn");
     EXPECT_FALSE(shows("prevBtn"));
     EXPECT_TRUE(shows("nextBtn"));
 }
@@ -61,17 +56,17 @@ TEST_F(Activities, TheFirstRechargeAndTheGrowPlanPayOnce) {
     player().variableEver.clear();
     player().variableGrowPlan.clear();
     openPage(101);
-    press("lingqujiangli");
+    tapThenSettle("lingqujiangli");
     takeRewards();
     EXPECT_EQ(textOf("lingqujiangli"), "已领取");
 
     const std::int64_t gold = global().playerInfo.gold;
-    press("activity102");
+    tapThenSettle("activity102");
     EXPECT_FALSE(find("lingqu").enabled);
-    press("goumai");
+    tapThenSettle("goumai");
     EXPECT_TRUE(shows("成功购买成长计划"));
     tapBeside("到25级可领取 300金币", "lingqu");
-    wait(0.5);
+    settle();
     EXPECT_EQ(sent(endpoint::updateGrowPlan), "rewardId=3025");
     EXPECT_EQ(global().playerInfo.gold, gold - 1000 + 300);
     EXPECT_TRUE(shows("已领取"));
@@ -83,7 +78,7 @@ TEST_F(Activities, EachMealIsServedInItsHoursAndAgainTheNextDay) {
     for (const auto& [hoursLater, span] : {std::pair{2, "span=10001"}, {6, "span=10002"}}) {
         clock().advanceSeconds(hoursLater * kSecondsPerHour);
         wait(1.1);
-        press("eatChicken");
+        tapThenSettle("eatChicken");
         EXPECT_EQ(sent(endpoint::eatChicken), span);
         EXPECT_TRUE(shows("恭喜你获得50点体力"));
         wait(3);
@@ -95,7 +90,7 @@ TEST_F(Activities, EachMealIsServedInItsHoursAndAgainTheNextDay) {
     openPage(103);
     EXPECT_TRUE(shows("chickenPic"));
     clock().advanceSeconds(2 * kSecondsPerHour);
-    press("eatChicken");
+    tapThenSettle("eatChicken");
     EXPECT_EQ(transport().requests(endpoint::eatChicken).size(), 2);
 }
 
@@ -105,11 +100,11 @@ TEST_F(Activities, ARebateOffersNothingBeforeItsTotalIsKnown) {
     openPage(201);
     EXPECT_TRUE(shows("(0/200)"));
 
-    press("activity102");
-    press("activity201");
+    tapThenSettle("activity102");
+    tapThenSettle("activity201");
     EXPECT_EQ(textOf("timeTTF"), "2026-03-02至2026-03-08");
     tapBeside("(200/200)", "lingqu");
-    wait(0.5);
+    settle();
     EXPECT_EQ(sent(endpoint::updateConsumeRewardData), "id=1");
     EXPECT_TRUE(showsPicture("Text_Congratulation_01"));
 }
@@ -120,10 +115,10 @@ TEST_F(Activities, TheMysteryShopSellsOnceRefreshesAndRestocksAtTheEvenHour) {
     openPage(104);
     EXPECT_TRUE(showsPicture("97000")) << "积分 looks as the pawn pays it out";
     EXPECT_FALSE(showsPicture("theme/mark_soul"));
-    press("buyBtn");
+    tapThenSettle("buyBtn");
     EXPECT_TRUE(shows("兑换次数:0次"));
     const int tokens = std::stoi(textOf("shuaxinCount"));
-    press("refreshBtn");
+    tapThenSettle("refreshBtn");
     EXPECT_FALSE(shows("兑换次数:0次"));
     EXPECT_EQ(std::stoi(textOf("shuaxinCount")), tokens - 1);
 
@@ -145,22 +140,22 @@ TEST_F(Activities, DigsAreFreeThenPaidAndEndWithTheEvent) {
     openPage(203);
     EXPECT_EQ(textOf("freeTTF"), "免费 1次");
     for (const char* button : {"dig1", "dig1"}) {
-        press(button);
+        tapThenSettle(button);
         takeRewards();
     }
     EXPECT_EQ(sent(endpoint::updateDigFree), "count=1");
     EXPECT_EQ(textOf("digTTF"), "999");
 
     transport().editReply(endpoint::updateDig, [](Json& reply) { reply.member("data").set("digCount", "995"); });
-    press("dig5");
+    tapThenSettle("dig5");
     takeRewards();
     EXPECT_EQ(sent(endpoint::updateDig), "count=5");
-    press("dig5");
+    tapThenSettle("dig5");
     EXPECT_TRUE(shows("挖宝次数不足"));
 
     clock().advanceSeconds(7 * kSecondsPerDay);
     wait(1);
-    press("dig1");
+    tapThenSettle("dig1");
     EXPECT_TRUE(shows("活动已结束") && shows("活动已经结束"));
 }
 
@@ -176,7 +171,7 @@ TEST_F(Activities, EachDigReplySaysAllThatThePageShows) {
     tap("dig1");
     frames(3);
     EXPECT_EQ(textOf("timeTTF"), "51:00:00") << "the first tick comes with the reply";
-    wait(0.5);
+    settle();
     EXPECT_EQ(sent(endpoint::updateDigFree), "count=1");
     EXPECT_FALSE(shows("确认")) << "an empty message opens no reward panel";
     EXPECT_EQ(textOf("digTTF"), "960");
@@ -184,12 +179,12 @@ TEST_F(Activities, EachDigReplySaysAllThatThePageShows) {
     EXPECT_TRUE(shows("glodNode") && !shows("freeNode"));
 
     transport().answerData(endpoint::updateDig, Json::object({{"freeCount", 0}, {"digCount", 41}}));
-    press("dig1");
+    tapThenSettle("dig1");
     EXPECT_EQ(sent(endpoint::updateDig), "count=1");
     EXPECT_EQ(textOf("digTTF"), "959");
     EXPECT_EQ(textOf("freeTTF"), "免费 1次");
     EXPECT_TRUE(shows("活动已结束")) << "a reply without an end has no time left";
-    press("dig1");
+    tapThenSettle("dig1");
     EXPECT_TRUE(shows("活动已经结束"));
     EXPECT_EQ(transport().requests(endpoint::updateDigFree).size(), 1u);
 }

@@ -14,24 +14,12 @@ protected:
     void openWithItems(sandbox::Counters stacks) {
         player().stacks = std::move(stacks);
         logIn();
-        tap("mainbeibaobg");
-        wait(0.5);
-    }
-
-    void press(std::string_view control) {
-        tap(control);
-        wait(0.4);
+        tapThenSettle("mainbeibaobg");
     }
 
     void startUsing(std::string_view item) {
         tapBeside(item, "shiyong");
-        wait(0.4);
-    }
-
-    void tapRow(std::string_view nameNode, std::size_t fromTop) {
-        auto rows = findAll(nameNode);
-        std::ranges::sort(rows, std::greater(), [](const SeenNode& row) { return row.box.y; });
-        tap(rows.at(fromTop).touchPoint);
+        settle();
     }
 };
 
@@ -45,7 +33,7 @@ TEST_F(Bag, EachKindOfItemIsUsedItsOwnWay) {
 
     startUsing("体力丹");
     for (int i = 0; i < 6; ++i) tap("add10");
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_EQ(sent(endpoint::useItem), "&id=90009&count=50&key=27001");
     EXPECT_TRUE(shows("成功增加1250点体力"));
     EXPECT_TRUE(shows("数量:70"));
@@ -54,7 +42,7 @@ TEST_F(Bag, EachKindOfItemIsUsedItsOwnWay) {
     tap("add10");
     EXPECT_EQ(textOf("buycount"), "5");
     EXPECT_EQ(textOf("havacount"), "20");
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_TRUE(showsPicture("Text_Congratulation_01"));
     EXPECT_EQ(sandbox::amountOf(player(), 90003), 15);
 }
@@ -63,9 +51,9 @@ TEST_F(Bag, AFailedUseAnnouncesNothingThenOrLater) {
     openWithItems({{90009, 1}, {91001, 1}});
     transport().answerEnvelope(endpoint::useItem, Json::object());
     startUsing("体力丹");
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     startUsing("新手行囊");
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_FALSE(showsTextWith("成功增加"));
     EXPECT_TRUE(showsPicture("Text_Congratulation_01"));
 }
@@ -75,21 +63,20 @@ TEST_F(Bag, ALostUseKeepsItsToastForTheNextUseThatAnswers) {
     transport().answer(endpoint::useItem, {0, ""});
     startUsing("体力丹");
     tap("add");
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_FALSE(showsTextWith("成功增加"));
     EXPECT_EQ(sandbox::amountOf(player(), 90009), 3);
 
     open(scene::kHome);
-    tap("mainbeibaobg");
-    wait(0.5);
+    tapThenSettle("mainbeibaobg");
     startUsing("新手行囊");
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_TRUE(shows("成功增加50点体力"));
     EXPECT_FALSE(showsPicture("Text_Congratulation_01"));
 
     wait(3);
     startUsing("新手行囊");
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_TRUE(showsPicture("Text_Congratulation_01"));
     EXPECT_FALSE(showsTextWith("成功增加"));
 }
@@ -98,42 +85,44 @@ TEST_F(Bag, PlacesGetDearerAndAReplyWithoutCountersKeepsThem) {
     player().bags = {{6, 3}};
     openWithItems({});
     EXPECT_TRUE(showsPicture("Text_Nothing_07"));
-    press("baowu");
-    press("kuochong");
+    tapThenSettle("baowu");
+    tapThenSettle("kuochong");
     EXPECT_TRUE(shows("购买5个宝物携带上限，需要花费100金币"));
-    press("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(sent(endpoint::updateBag), "id=6&key=27002");
     EXPECT_THAT(textOf("bagCount"), testing::EndsWith("/50"));
 
     transport().answerData(endpoint::updateBag, Json::object());
-    press("kuochong");
-    press("确认");
+    tapThenSettle("kuochong");
+    tapThenSettle("确认");
     EXPECT_THAT(textOf("bagCount"), testing::EndsWith("/50"));
 }
 
 TEST_F(Bag, SellsEachKindForWhatTheTotalSaid) {
     sandbox::grant(player(), "15001*2,42101*2,62130*2,54101*3,54102*2");
     logIn();
-    const std::pair<const char*, std::string_view> kinds[] = {
-        {sellKind::kHeroes, endpoint::deleteRoles},
-        {sellKind::kEquipment, endpoint::deleteEquipments},
-        {sellKind::kTreasures, endpoint::deleteTreasures},
-        {sellKind::kEquipmentPieces, endpoint::deleteEquipmentPieces2},
-        {sellKind::kItems, endpoint::deleteItems},
+    // What the two lowest rows of each list fetch.
+    const std::tuple<const char*, std::string_view, std::int64_t> kinds[] = {
+        {sellKind::kHeroes, endpoint::deleteRoles, 35375},
+        {sellKind::kEquipment, endpoint::deleteEquipments, 1200},
+        {sellKind::kTreasures, endpoint::deleteTreasures, 10000},
+        {sellKind::kEquipmentPieces, endpoint::deleteEquipmentPieces2, 5000},
+        {sellKind::kItems, endpoint::deleteItems, 16000},
     };
-    for (const auto& [kind, path] : kinds) {
+    for (const auto& [kind, path, paid] : kinds) {
         SCOPED_TRACE(kind);
         global().sellType = kind;
         open(scene::kSell);
-        press("sureBtn");
+        tapThenSettle("sureBtn");
         EXPECT_TRUE(shows("还没选择需要出售的物品"));
 
         for (const int row : {1, 0, 1, 1}) tapRow("price", row);
         EXPECT_EQ(textOf("sumNumber"), "2");
-        const std::int64_t expected = player().money + std::stoll(textOf("sumMoney"));
-        press("sureBtn");
+        EXPECT_EQ(textOf("sumMoney"), std::to_string(paid));
+        const std::int64_t before = player().money;
+        tapThenSettle("sureBtn");
         EXPECT_THAT(sent(path), testing::MatchesRegex("&ids=[0-9]+&ids=[0-9]+&key=25001"));
-        EXPECT_EQ(global().playerInfo.money, expected);
+        EXPECT_EQ(global().playerInfo.money, before + paid);
         EXPECT_TRUE(shows("出售成功"));
         EXPECT_EQ(textOf("sumMoney"), "0");
         open(scene::kHome);
@@ -145,9 +134,9 @@ TEST_F(Bag, ChoosingByStarReplacesTheSelection) {
     global().sellType = sellKind::kHeroes;
     open(scene::kSell);
     tapRow("price", 0);
-    for (const char* control : {"selectByStar", "star1btn", "allBtn", "allBtn", "star3btn", "确定"}) press(control);
-    EXPECT_EQ(std::stol(textOf("sumNumber")),
-              std::ranges::count(global().rolesManager().getCanSell(), 3, &RoleInfo::getStar));
+    for (const char* control : {"selectByStar", "star1btn", "allBtn", "allBtn", "star3btn", "确定"})
+        tapThenSettle(control);
+    EXPECT_EQ(textOf("sumNumber"), "5") << "the veteran's spare heroes of three stars";
 }
 
 TEST_F(Bag, APawnTakesExactlyTheChosenObjectsInTheOrderOfTheTaps) {
@@ -155,9 +144,9 @@ TEST_F(Bag, APawnTakesExactlyTheChosenObjectsInTheOrderOfTheTaps) {
     logIn();
     open(scene::kPawn);
     const std::vector<Equip> listed = global().playerEquipInfo.getcanResolve();
-    press("wujiang");
-    press("itemBtn3");
-    press("装备");
+    tapThenSettle("wujiang");
+    tapThenSettle("itemBtn3");
+    tapThenSettle("装备");
     for (const int row : {0, 1, 2, 3, 4}) tapRow("objectName", row);
     wheel({160, 240}, -1);
     tapRow("objectName", findAll("objectName").size() - 1);
@@ -165,11 +154,11 @@ TEST_F(Bag, APawnTakesExactlyTheChosenObjectsInTheOrderOfTheTaps) {
     wheel({160, 240}, 9);
     for (const int row : {0, 1, 3, 4, 0}) tapRow("objectName", row);
     EXPECT_EQ(textOf("number"), "已选择  2/5");
-    press("返回");
+    tapThenSettle("返回");
     EXPECT_EQ(textOf("tips_name1"), listed[2].getName());
 
     const std::size_t owned = player().equipment.size();
-    press("lianhua");
+    tapThenSettle("lianhua");
     EXPECT_EQ(sent(endpoint::cardEquipment1),
               fmt::format("&ids={}&ids={}&key=24001", listed[2].getId(), listed[0].getId()));
     EXPECT_EQ(player().equipment.size(), owned - 2);
@@ -180,16 +169,16 @@ TEST_F(Bag, APreciousPawnAsksFirstAndATradeInResetsTheHero) {
     sandbox::grant(player(), "62010*1");
     logIn();
     open(scene::kPawn);
-    for (const char* control : {"baowu", "lianhua", "取消"}) press(control);
+    for (const char* control : {"baowu", "lianhua", "取消"}) tapThenSettle(control);
     EXPECT_THAT(transport().requests(endpoint::cardTreasure), IsEmpty());
 
     const RoleInfo hero = global().playerRolesInfo.getcanGrow().at(0);
-    press("yijiuhuanxin");
-    press("itemBtn6");
+    tapThenSettle("yijiuhuanxin");
+    tapThenSettle("itemBtn6");
     tapRow("objectName", 0);
-    press("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(textOf("resolvegold"), std::to_string(20 + 20 * hero.getRank()));
-    press("chongsheng");
+    tapThenSettle("chongsheng");
     EXPECT_EQ(sent(endpoint::cardRole2), fmt::format("&id={}&key=24001", hero.getId()));
     EXPECT_EQ(global().rolesManager().getRoleById(hero.getId())->getLevel(), 1);
 }
@@ -205,12 +194,12 @@ TEST_F(Bag, OnlyAWellFormedCodeIsSentAndItPaysOnce) {
         {"XS888", "该礼包每人只可兑换一次，您无法再次兑换！"},
     };
     for (const auto& [code, toast] : attempts) {
-        if (shows("确认")) press("确认");
+        if (shows("确认")) tapThenSettle("确认");
         if (!shows("code")) showduihuan(runningScene());
-        wait(0.3);
+        settle();
         tap("code");
         type(code);
-        press("兑换");
+        tapThenSettle("兑换");
         EXPECT_THAT(texts(), Contains(toast));
     }
     EXPECT_EQ(transport().requests(endpoint::duihuanmaUri).size(), 3);

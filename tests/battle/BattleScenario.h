@@ -32,8 +32,7 @@ protected:
     // Waits for the node, tapping through any story dialogue on the way.
     void watchUntil(const std::function<bool()>& condition) {
         for (int second = 0; second < kLongestFight && !condition(); ++second) {
-            tap(Vec2{160, 60});
-            wait(1);
+            tapThenSettle(Vec2{160, 60});
         }
         ASSERT_TRUE(condition());
     }

@@ -126,7 +126,7 @@ TEST_F(Playback, SpeedsOpenWithTheLevelAndEndWithTheScene) {
 
     wait(1);
     switchScene(scene::kHome);
-    wait(1);
+    settle();
     EXPECT_EQ(timeScale(), 1);
 }
 

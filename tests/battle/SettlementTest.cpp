@@ -88,7 +88,7 @@ TEST_F(Campaign, ReportsEachWaveShowsTheWinAndClaimsIt) {
 
     waitFor("1/2");
     waitFor("startBtn");
-    wait(1);
+    settle();
     tap("quxiao");
     tap("startBtn");
     EXPECT_THAT(transport().urls().back(), testing::EndsWith("?&processId=a%207"));
@@ -121,9 +121,9 @@ protected:
     // all but the last of them.
     std::vector<battle::BattleRole*> answerPlaceholders(bool oneFewer) {
         waitFor("startBtn");
-        wait(1);
+        settle();
         tap("quxiao");
-        const std::vector<battle::BattleRole*> placeholders = field().allCards();
+        std::vector<battle::BattleRole*> placeholders = field().allCards();
         BattleReplay replay{.cards = {}, .turns = {}, .win = true};
         for (const battle::BattleRole* card : placeholders)
             replay.cards.push_back({card->id(), card->card().tid, 900, 640, 3});
@@ -245,7 +245,7 @@ TEST_F(Campaign, AWinWithoutRewardClaimsAtOnceAndAgainAfterAFailure) {
     transport().answer(endpoint::getNormalWorldReward, {200, " "});
     launch(10100);
     waitFor("确 认");
-    wait(1);
+    settle();
     tap("quxiao");
     tap("确 认");
     waitForScene(scene::kWorldMap);
@@ -299,7 +299,7 @@ protected:
                         .pieceTid = piece,
                         .onConfirm = [this] { ++confirms_; }});
         waitUntil([this] { return shows("sureBtn") || shows("levelNode1"); });
-        wait(1);
+        wait(1);  // while the boxes shine
     }
 
     int levelBefore_ = 60, confirms_ = 0;
@@ -330,8 +330,7 @@ TEST_F(Pvp, TheGrabTutorialLeadsThroughTheBoxes) {
     fight(true, "90033*5,98000*3000,90009*1", 72011, 1);
     EXPECT_TRUE(shows("sucessTextContent"));
     EXPECT_TRUE(tutorial::at({8, 7}) && tutorial::isDone("help8"));
-    tap("selectBtn_1");
-    wait(0.5);
+    tapThenSettle("selectBtn_1");
     tap("sureBtn");
     EXPECT_TRUE(tutorial::at({8, 8}));
     EXPECT_EQ(confirms_, 1);
@@ -350,8 +349,7 @@ TEST_F(Pvp, AGrabWithoutThePieceSaysSoOnceTheLevelUpIsClosed) {
 TEST_F(Pvp, ABadRewardStillLetsThePlayerLeave) {
     fight(true, "90033*5,98000*3000");
     EXPECT_TRUE(shows("服务器传过来奖励错误"));
-    tap("quxiao");
-    wait(1);
+    tapThenSettle("quxiao");
     EXPECT_EQ(confirms_, 1);
 }
 

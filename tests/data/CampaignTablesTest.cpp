@@ -294,6 +294,7 @@ TEST(CampaignTables, TheContestPaysEighteenBandsSilverAndPrestigeAndTheFirstThir
         std::map<Tid, std::int64_t> pays;
         for (const auto& reward : parseRewards(row.text("reward"))) pays[reward.id] += reward.count;
         std::vector<Tid> kinds;
+        kinds.reserve(pays.size());
         for (const auto& [tid, count] : pays) kinds.push_back(tid);
         if (band <= 13) {
             EXPECT_THAT(kinds, ElementsAre(kSilver, kGold, kPrestige));

@@ -70,7 +70,7 @@ std::vector<Text> shippedTexts() {
     const std::regex attribute(R"re(\w+="([^"]*)")re");
     for (const std::string& name : listFiles(layouts)) {
         if (!name.ends_with(".xml")) continue;
-        const std::string content = *readFile(layouts + "/" + name);
+        const std::string content = *readFile(fmt::format("{}/{}", layouts, name));
         for (std::sregex_iterator it(content.begin(), content.end(), attribute), end; it != end; ++it) {
             if (holdsHan((*it)[1].str())) texts.push_back({name, (*it)[1].str()});
         }

@@ -17,10 +17,6 @@ protected:
         switchScene("dormant", init);
         wait(0.5);
     }
-    void tapAndWait(std::string_view target) {
-        tap(target);
-        wait(0.5);
-    }
     void fill(std::initializer_list<std::pair<const char*, const char*>> boxes) {
         for (const auto& [box, text] : boxes) {
             tap(box);
@@ -31,17 +27,17 @@ protected:
     std::string storedName() { return client().services.preferences.get("username"); }
     void swipe(float travel, float y = 200) {
         drag({160 - travel / 2, y}, {160 + travel / 2, y});
-        wait(0.5);
+        settle();
     }
 };
 
 TEST_F(DormantScreens, AccountPopupsCheckTheirBoxesAndKeepTheAccount) {
     wait(0.1);
     enter(showLogin);
-    tapAndWait("changemima");
+    tapThenSettle("changemima");
     EXPECT_FALSE(shows("old"));
 
-    tapAndWait("register");
+    tapThenSettle("register");
     tap("register");
     EXPECT_TRUE(shows("用户名不能为空"));
     wait(3);
@@ -55,9 +51,9 @@ TEST_F(DormantScreens, AccountPopupsCheckTheirBoxesAndKeepTheAccount) {
     EXPECT_EQ(storedName(), "escort_2");
 
     showLogin(runningScene());
-    wait(0.5);
+    settle();
     EXPECT_EQ(typed("password"), "secret");
-    tapAndWait("changemima");
+    tapThenSettle("changemima");
     fill({{"password", "new"}, {"repeated", "new"}});
     tap("changemima");
     EXPECT_TRUE(shows("密码不正确"));
@@ -86,7 +82,7 @@ TEST_F(DormantScreens, TheViewerTurnsThroughAnotherLineup) {
     const std::string leader = textOf("cardName");
     EXPECT_GT(std::stoi(textOf("hpText")), 0);
 
-    tapAndWait("page3");
+    tapThenSettle("page3");
     EXPECT_EQ(findAll("5级开启").size(), 2);  // the locked cell and the toast
     swipe(-50);
     EXPECT_EQ(textOf("cardName"), leader);
@@ -111,7 +107,7 @@ TEST_F(DormantScreens, TheViewerSurvivesEmptyAndLateReplies) {
     Node& host = runningScene().add();
     checkPlayer(host, sandbox::botId(20));
     host.removeFromParent();
-    wait(0.5);
+    settle();
     EXPECT_EQ(global().playerInfo.name, ownName);
 }
 
@@ -121,15 +117,15 @@ TEST_F(DormantScreens, TheViewersEditsChangeTheOwnLineup) {
     int changes = 0;
     const Callback count = [&] { ++changes; };
     autoEquip(runningScene(), 0, {});
-    wait(0.5);
+    settle();
     const InstanceId best = weapon();
     ASSERT_NE(best, kNoId);
 
     requestToEquip(runningScene(), 0, WearSlot::Weapon, kNoId, count);
-    wait(0.5);
+    settle();
     EXPECT_EQ(weapon(), kNoId);
     requestToEquip(runningScene(), 0, WearSlot::Weapon, best, count);
-    wait(0.5);
+    settle();
     EXPECT_EQ(weapon(), best);
     EXPECT_EQ(changes, 2);
 
@@ -145,14 +141,14 @@ TEST_F(DormantScreens, TheViewersEditsChangeTheOwnLineup) {
     ASSERT_TRUE(global().playerTeamInfo.getRoleAt(empty).isEmpty());
     requestToEquip(runningScene(), empty, WearSlot::Weapon, best, count);
     autoEquip(runningScene(), empty, count);
-    wait(0.5);
+    settle();
     EXPECT_EQ(findAll("请先选择个角色上阵").size(), 1);  // the second toast replaces the first
     EXPECT_EQ(transport().requests(endpoint::updatePositionEquipment).size(), 1);
     EXPECT_EQ(transport().requests(endpoint::updatePositionEquipmentAuto).size(), 1);
 
     transport().answerData(endpoint::updateBuddy, Json::object());
     equipBuddies(runningScene(), 1, 42, count);
-    wait(0.5);
+    settle();
     EXPECT_EQ(sent(endpoint::updateBuddy), "position=1&id=42&key=23002");
 }
 
@@ -167,7 +163,7 @@ TEST_F(DormantScreens, TheSoldierScreensShowPropertiesAndSchools) {
     swipe(-60);
     EXPECT_EQ(textOf("nameText"), second.text("name"));
 
-    tapAndWait("showStatus");
+    tapThenSettle("showStatus");
     EXPECT_TRUE(shows("法防"));
     EXPECT_EQ(find("77").node->color(), kBlack);
     EXPECT_FALSE(shows("生命"));  // scrolled past
@@ -175,10 +171,10 @@ TEST_F(DormantScreens, TheSoldierScreensShowPropertiesAndSchools) {
     drag(inPanel, inPanel + Vec2{70, 0});
     EXPECT_EQ(textOf("nameText"), second.text("name"));
 
-    tapAndWait("famousSoliderBtn");
+    tapThenSettle("famousSoliderBtn");
     tap("camp" + second.text("school"));
     EXPECT_TRUE(showsPicture(second.text("pic") + "_head"));
-    tapAndWait("backBtn");
+    tapThenSettle("backBtn");
     EXPECT_EQ(textOf("nameText"), global().playerRolesInfo.getRoles().front().getName());
     EXPECT_FALSE(shows("showStatus"));
 }
@@ -188,11 +184,11 @@ TEST_F(DormantScreens, TheCountPopupExchangesOneWhenTheHonourCoversIt) {
     logIn();
     const auto open = [this] {
         showSelectCount(runningScene(), tables()["arenaRewards_config"].at(1));
-        wait(0.5);
+        settle();
     };
     open();
     tap("add10");
-    tapAndWait("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_EQ(sent(endpoint::updateArenaReward), "&id=1&count=1&key=31003");
     EXPECT_EQ(global().playerInfo.fame, 50);
 
@@ -200,7 +196,7 @@ TEST_F(DormantScreens, TheCountPopupExchangesOneWhenTheHonourCoversIt) {
     open();
     tap("sureBtn");
     EXPECT_TRUE(shows("荣誉不足无法兑换"));
-    tapAndWait("fanhui1");
+    tapThenSettle("fanhui1");
     EXPECT_FALSE(shows("兑换道具"));
 }
 

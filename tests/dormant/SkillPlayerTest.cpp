@@ -123,7 +123,7 @@ TEST_F(OlderSkillPlayer, PlaysAMeleeActionFromApproachToClosing) {
     player.handBeAttack(front, effects[0], effects, false, kMove);
     EXPECT_EQ(notices, 2);
     EXPECT_FALSE(player.roundStart);
-    wait(1);
+    settle();
     EXPECT_TRUE(player.roundStart);
     EXPECT_EQ(lateAnimations, 1);
 
@@ -134,7 +134,7 @@ TEST_F(OlderSkillPlayer, PlaysAMeleeActionFromApproachToClosing) {
     player.handBackToBornPosition([&] { player.playAllRolesStatus([&] { closed = true; }); });
     wait(2.2);
     EXPECT_FALSE(closed);
-    wait(0.4);
+    settle();
     EXPECT_TRUE(closed);
     EXPECT_THAT(front.calls, ElementsAre("reels 102", "/40 style 3", "gain 10", "statuses", "dies"));
     EXPECT_EQ(front.hp, 60);
@@ -214,7 +214,7 @@ TEST_F(OlderSkillPlayer, ShowsEachKindOfEffect) {
     for (const auto& [type, value, calls, expectedNotices] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
         strike(type, value);
-        wait(1);
+        settle();
         EXPECT_EQ(std::exchange(front.calls, {}), calls);
         EXPECT_EQ(std::exchange(notices, 0), expectedNotices);
     }
@@ -224,7 +224,7 @@ TEST_F(OlderSkillPlayer, ASkipClearsTheStageAndThenOnlySums) {
     player.handAttack(hero, kMelee, kMove);
     wait(0.1);
     player.handSkillSceneJump();
-    wait(1);
+    settle();
     EXPECT_EQ(hero.node.position(), hero.home);
     EXPECT_THAT(layer.children(), IsEmpty());
     EXPECT_EQ(attacksOver, 0);

@@ -15,7 +15,7 @@ protected:
     void exchange(HandleKey key, std::string_view data) {
         transport().answerData(endpoint::useItem, *Json::parse(data));
         httpRequest(endpoint::useItem, {}, key);
-        wait(1);
+        settle();
     }
 };
 

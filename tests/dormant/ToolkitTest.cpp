@@ -65,7 +65,7 @@ TEST_F(OlderToolkit, DialogsCloseAndShakesEndWhereTheyBegan) {
     Node& scene = stage();
     popup(scene, "下");
     showDialog(scene, "上");
-    wait(0.3);
+    settle();
     tap("buyagane");
     EXPECT_TRUE(shows("下"));
     tap("返回");

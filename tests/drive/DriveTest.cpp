@@ -9,6 +9,7 @@
 #include "base/TemporaryFolder.h"
 #include "drive/Commands.h"
 #include "drive/Monkey.h"
+#include "engine/Action.h"
 #include "engine/Button.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
@@ -99,7 +100,7 @@ TEST_F(Drive, DumpsTheColourOfEveryText) {
 TEST_F(Drive, RefusesBadCommandsAndGoesOn) {
     for (const char* command :
          {"fly", "wait", "wait -1", "wait 1e99", "frames x", "tap", "drag 1 2 3", "type x", "native", "native share",
-          "native share yes", "native update 0.5", "shot", "shot /proc/no/such.png"}) {
+          "native share yes", "native update 0.5", "shot", "shot /proc/no/such.png", "settle 5"}) {
         EXPECT_NE(refusal(command), "") << command;
     }
     const std::int64_t before = clock().nowMs();
@@ -118,6 +119,34 @@ TEST_F(Drive, AHeldReplyComesAfterLaterOnes) {
     transport().release("/slow");
     frames(2);
     EXPECT_THAT(statuses, ElementsAre(404, 503));
+}
+
+TEST_F(Drive, SettlesWhenAllThatEndsHasEndedAndNamesWhatDoesNot) {
+    Node& panel = stage().add().setName("panel");
+    Node& pulsing = stage().add().setName("pulsing");
+    panel.run(act::moveBy(0.5, {0, 10}));
+    stage().add().setName("spinner").run(
+        act::forever(act::sequence({act::delay(0.2), act::call([&pulsing] { pulsing.run(act::fadeOut(0.3)); })})));
+    stage().add().setName("toast").run(act::sequence({act::delay(30), act::remove()}).passing());
+    stage().every(0.5, [] {});
+    transport().hold("/slow");
+    bool answered = false;
+    for (const char* url : {"http://host/slow;?a=1", "http://host/unknown"}) {
+        transport().get(url, [&answered](const HttpResponse&) { answered = true; });
+    }
+    const std::int64_t before = clock().nowMs();
+    EXPECT_EQ(refusal("settle"), "");
+    EXPECT_EQ(clock().nowMs() - before, 500);
+    EXPECT_TRUE(answered);
+
+    panel.after(60, [] {});
+    panel.run(act::sequence({act::delay(0.2), act::call([&panel] { panel.run(act::rotateBy(30, 90)); })}));
+    EXPECT_THAT(refusal("settle"), HasSubstr("still running after 10 seconds: a timer of panel in stage, an action "
+                                             "of panel in stage in scene \"stage\""));
+    panel.stopAllActions();
+    transport().tamper = [](const RequestUrl&, HttpResponse&) { return 1000; };  // polls
+    transport().get("http://host/late", {});
+    EXPECT_THAT(refusal("settle"), HasSubstr("10 seconds: a timer of panel in stage, a request for /late in"));
 }
 
 TEST_F(Drive, TheMonkeyReportsErrorsAndDeadEnds) {

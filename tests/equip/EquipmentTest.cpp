@@ -21,7 +21,7 @@ protected:
         logIn();
         global().checkInfo.equippricesFlag = false;
         open(scene::kEquip);
-        wait(0.5);
+        settle();
     }
 
     void openGrowth(std::string_view growthScene, sandbox::Id id) {
@@ -46,11 +46,13 @@ TEST_F(Equipment, TheListPutsWornFirstCountsTheRestAndOffersWhatCanGrow) {
     EXPECT_FALSE(fromTop("xilian")[0].enabled);
     EXPECT_TRUE(fromTop("qianghua")[1].enabled);
 
-    pressInRow(0, "iconbtn");
+    tapRow("iconbtn", 0);
+    settle();
     EXPECT_TRUE(shows("Lv.120/120"));
     EXPECT_FALSE(shows("替换"));
     expectRefusal("fumo", "该装备无法附魔");
-    pressInRow(1, "xilian");
+    tapRow("xilian", 1);
+    settle();
     EXPECT_EQ(scene(), scene::kEquipEnchant);
     EXPECT_THAT(textOf("levelText"), testing::StartsWith("Lv.119    品级: "));
 }
@@ -59,16 +61,16 @@ TEST_F(Equipment, TheWayBackLeadsToTheSamePlaceAndIsNotInherited) {
     for (int level = 1; level <= 20; ++level) own(kWeapon, level);
     logIn();
     open(scene::kLineup);
-    press("stage");  // the hero's details mark the lineup as the way back
+    tapThenSettle("stage");  // the hero's details mark the lineup as the way back
     ASSERT_EQ(global().backScene, "CampScene");
     global().checkInfo.equippricesFlag = false;
     open(scene::kEquip);
     scrollTo("Lv.5");
     const float height = find("Lv.5").box.y;
     tapBeside("Lv.5", "qianghua");
-    wait(0.6);
+    settle();
     EXPECT_EQ(textOf("equiplevel"), "Lv.5/120");
-    press("backBtn");
+    tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kEquip);
     EXPECT_FLOAT_EQ(find("Lv.5").box.y, height);
     EXPECT_FALSE(global().mapViewOffset);
@@ -84,7 +86,7 @@ TEST_F(Equipment, EachGrowthScreenIsLeftByTheWordBack) {
                                        {scene::kTreasureStrengthen, scene::kBag},
                                        {scene::kTreasureRefine, scene::kBag}}) {
         open(growth);
-        press("返回");
+        tapThenSettle("返回");
         EXPECT_EQ(scene(), back) << growth;
     }
 }
@@ -93,28 +95,28 @@ TEST_F(Equipment, PiecesAreComposedAndEachTabBuysItsOwnPlaces) {
     player().stacks = {{54101, 5}};
     openList();
     EXPECT_TRUE(showsPicture("Text_Nothing_05"));
-    press("zhuangbeisuipian");
+    tapThenSettle("zhuangbeisuipian");
     EXPECT_FALSE(showsPicture("Text_Nothing_05"));
-    press("kuochong");
+    tapThenSettle("kuochong");
     EXPECT_TRUE(showsTextWith("购买5个装备碎片携带上限，需要花费"));
-    press("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(sent(endpoint::updateBag), "id=3&key=9002");
-    press("chushou");
-    press("fanhui");
+    tapThenSettle("chushou");
+    tapThenSettle("fanhui");
     EXPECT_TRUE(shows("(5/5)"));
 
     transport().answerEnvelope(endpoint::deleteEquipmentPieces, Json::object());
-    press("合 成");
+    tapThenSettle("合 成");
     EXPECT_FALSE(showsTextWith("恭喜获得"));
-    press("合 成");
+    tapThenSettle("合 成");
     EXPECT_EQ(sent(endpoint::deleteEquipmentPieces), "id=54101&key=9001");
     EXPECT_TRUE(shows("恭喜获得 " + Equip(global(), 44101).getName()));
     EXPECT_THAT(textOf("bagCount"), testing::StartsWith("0/"));
 
-    press("zhuangbei");
+    tapThenSettle("zhuangbei");
     EXPECT_TRUE(shows(Equip(global(), 44101).getName()));
-    press("kuochong");
-    press("确认");
+    tapThenSettle("kuochong");
+    tapThenSettle("确认");
     EXPECT_EQ(sent(endpoint::updateBag), "id=2&key=9002");
     expectRefusal("zhuangbeisuipian", "暂时没有装备碎片");
 }
@@ -125,21 +127,21 @@ TEST_F(Equipment, TheDetailsLightTheSuitTiersThatAreWorn) {
     logIn();
     std::optional<WornOption> chosen;
     showEquipInfo(runningScene(), kWeapon, weapon, [&chosen](WornOption option) { chosen = option; });
-    wait(0.5);
+    settle();
     EXPECT_EQ(colorOf("tzName3"), kLit);
     EXPECT_NE(colorOf("tzName4"), kLit);
     drag(find("tzName1").touchPoint, find("tzName1").touchPoint + Vec2{0, 140});
-    wait(1);
+    settle();
     EXPECT_EQ(colorOf("tz31"), kLit);
     EXPECT_NE(colorOf("tz41"), kLit);
-    press("卸下");
+    tapThenSettle("卸下");
     EXPECT_EQ(chosen, WornOption::TakeOff);
 
     showEquipInfo(runningScene(), kPlainWeapon);
-    wait(0.5);
+    settle();
     EXPECT_TRUE(shows("Lv.0/120"));
     EXPECT_FALSE(shows("qianghua"));
-    press("jianjie");
+    tapThenSettle("jianjie");
     EXPECT_FALSE(shows("jianjie"));
 }
 
@@ -149,21 +151,21 @@ TEST_F(Equipment, AnItemIsDescribedAndAGiftPackUnpacked) {
     int closings = 0;
     const auto look = [&](Tid tid, InstanceId id) {
         showItemInfo(runningScene(), tid, id, [&closings] { ++closings; });
-        wait(0.6);
+        settle();
     };
     look(90001, 90001);
     EXPECT_EQ(textOf("countText"), "数量:7");
-    press("desc");
+    tapThenSettle("desc");
     look(54101, kNoId);
     EXPECT_TRUE(shows(Equip(global(), 44101).getName()));
     EXPECT_FALSE(shows("countText"));
-    press("desc");
+    tapThenSettle("desc");
     look(71011, kNoId);
     EXPECT_TRUE(showsPicture("61010_head"));
-    press("desc");
+    tapThenSettle("desc");
     look(91001, kNoId);
     EXPECT_TRUE(shows("新手行囊"));
-    press("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(closings, 3);
 }
 
@@ -171,14 +173,17 @@ TEST_F(Equipment, StrengtheningPlaysEachGainAndMergesOnceAfterTheLast) {
     const sandbox::Id id = own(kWeapon);
     openGrowth(scene::kEquipStrengthen, id);
     answerGains(endpoint::updateLevel2, "[2,1,5]");
-    std::int64_t silver = global().playerInfo.money;
-    std::int64_t price = std::stoll(textOf("equipmoney"));
+    // Each gain costs the price of the level that it starts from: 260 at Lv.0, 545 at Lv.2, 710 at Lv.3.
+    const std::int64_t silver = global().playerInfo.money;
+    EXPECT_EQ(textOf("equipmoney"), "260");
     tap("zidongqianghua");
     EXPECT_EQ(sent(endpoint::updateLevel2), fmt::format("id={}&key=13001", id));
-    for (const char* level : {"Lv.2/120", "Lv.3/120", "Lv.8/120"}) {
+    const std::tuple<const char*, std::int64_t, const char*> gains[] = {
+        {"Lv.2/120", 260, "545"}, {"Lv.3/120", 260 + 545, "710"}, {"Lv.8/120", 260 + 545 + 710, "1715"}};
+    for (const auto& [level, spent, price] : gains) {
         waitFor(level, 1);
-        silver -= std::exchange(price, std::stoll(textOf("equipmoney")));
-        EXPECT_EQ(global().playerInfo.money, silver);
+        EXPECT_EQ(global().playerInfo.money, silver - spent) << level;
+        EXPECT_EQ(textOf("equipmoney"), price) << level;
         EXPECT_FALSE(find("qianghua").enabled);
     }
     wait(1);
@@ -186,7 +191,7 @@ TEST_F(Equipment, StrengtheningPlaysEachGainAndMergesOnceAfterTheLast) {
     EXPECT_TRUE(find("qianghua").enabled);
 
     global().playerInfo.money = 5;
-    press("backBtn");
+    tapThenSettle("backBtn");
     EXPECT_EQ(global().playerInfo.money, 5);
 }
 
@@ -211,14 +216,15 @@ TEST_F(Equipment, UnplayableGainsAndLeavingEarlyStillMerge) {
     for (const char* gains : {"[]", "[9]", "null"}) {
         global().playerInfo.money = 100000;
         answerGains(endpoint::updateLevel2, gains);
-        press("zidongqianghua");
+        tapThenSettle("zidongqianghua");
         EXPECT_EQ(global().playerInfo.money, 777777) << gains;
         EXPECT_TRUE(find("zidongqianghua").enabled) << gains;
     }
-    press("zidongqianghua");
+    tap("zidongqianghua");
+    wait(0.6);  // and leaves while the gains still play
     const int finalLevel = player().equipment.front().level;
     EXPECT_LT(global().equipManager().setEquipSort().front().getLevel(), finalLevel);
-    press("mainbeibaobg");
+    tapThenSettle("mainbeibaobg");
     EXPECT_EQ(global().equipManager().setEquipSort().front().getLevel(), finalLevel);
 }
 
@@ -232,7 +238,7 @@ TEST_F(Equipment, StrengtheningStopsAtTheCapsAndThePurse) {
     expectRefusal("zidongqianghua", "银币不够");
     ++global().playerInfo.money;
     answerGains(endpoint::updateLevel1, "[1]");
-    press("qianghua");
+    tapThenSettle("qianghua");
     EXPECT_EQ(sent(endpoint::updateLevel1), fmt::format("id={}&key=13001", id));
     expectRefusal("qianghua", "装备已经到最大等级");
 }
@@ -244,13 +250,14 @@ TEST_F(Equipment, TheGuideLeadsFromTheDetailsThroughStrengtheningAndBack) {
     global().backScene = "CampScene";
     showEquipInfo(runningScene(), kWeapon, id);
     wait(0.5);
-    press("qianghua");
+    tapThenSettle("qianghua");
     EXPECT_TRUE(tutorial::at({7, 6}));
-    press("qianghua");
+    tapThenSettle("qianghua");
     EXPECT_TRUE(transport().requests(endpoint::updateLevel1).empty());
-    press("zidongqianghua");
+    tap("zidongqianghua");
+    wait(0.6);  // and leaves while the gains still play
     EXPECT_TRUE(tutorial::at({7, 7}));
-    press("backBtn");
+    tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kLineup);
     EXPECT_EQ(global().playerEquipInfo.getEquipById(id)->getLevel(), player().equip(id).level);
 }
@@ -262,30 +269,30 @@ TEST_F(Equipment, EnchantingChecksTheCostAndKeepsOnlyWhatIsReplaced) {
     const sandbox::Id id = own(kWeapon);
     openGrowth(scene::kEquipEnchant, id);
     expectRefusal("xilian", "请先选择附魔的类型");
-    press("putong");
+    tapThenSettle("putong");
     expectRefusal("xilian2", "附魔石不足");
-    press("yinbi");
+    tapThenSettle("yinbi");
     expectRefusal("xilian1", "银币不足");
-    press("jinbi");
-    press("xilian2");
+    tapThenSettle("jinbi");
+    tapThenSettle("xilian2");
     EXPECT_EQ(sent(endpoint::updateEnhancement10), fmt::format("id={}&type=3&key=12001", id));
     EXPECT_EQ(textOf("xilianshi"), "9");
     expectRefusal("jixuxilian", "附魔石不足");
 
     const std::int64_t offered = player().equip(id).pendingEnchants.at(PropertyId::kAtk);
     EXPECT_EQ(textOf("max1"), fmt::format("+{}", offered));
-    press("tihuan");
+    tapThenSettle("tihuan");
     EXPECT_EQ(sent(endpoint::updateEnhancementConfirm), fmt::format("id={}&key=12001", id));
     const std::string kept = textOf("add1");
     EXPECT_THAT(kept, testing::StartsWith(fmt::format("({}", offered)));
     expectRefusal("xilian", "金币不足");
 
-    press("putong");
-    press("xilian");
-    press("yinbi");
-    press("jixuxilian");
+    tapThenSettle("putong");
+    tapThenSettle("xilian");
+    tapThenSettle("yinbi");
+    tapThenSettle("jixuxilian");
     EXPECT_EQ(sent(endpoint::updateEnhancement), fmt::format("id={}&type=2&key=12001", id));
-    press("quxiao");
+    tapThenSettle("quxiao");
     EXPECT_EQ(textOf("add1"), kept);
     EXPECT_TRUE(shows("附魔一次"));
 }
@@ -297,12 +304,12 @@ TEST_F(Equipment, AStatAtItsCapCanOnlyFall) {
     EXPECT_EQ(textOf("add1"), "(30)");
     EXPECT_EQ(textOf("max1"), "MAX");
     EXPECT_TRUE(shows("(0 最大 24 )"));
-    press("putong");
+    tapThenSettle("putong");
     for (const auto& [control, change, shown] : {std::tuple{"xilian", 7, "+0"}, {"jixuxilian", -7, "-7"}}) {
         const std::string data = fmt::format(
             R"({{"tempEquipmentEnhancements":[{{"equipmentId":{},"index":1200,"value":{}}}]}})", id, change);
         transport().answerData(endpoint::updateEnhancement, Json::parse(data).value());
-        press(control);
+        tapThenSettle(control);
         EXPECT_EQ(textOf("max1"), shown);
     }
 }

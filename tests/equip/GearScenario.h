@@ -14,15 +14,10 @@ protected:
         player().treasures.clear();
     }
 
-    void press(std::string_view control) {
-        tap(control);
-        wait(0.6);
-    }
-
     // Taps, and expects that toast and no request.
     void expectRefusal(std::string_view control, std::string_view toast) {
         transport().forgetRequests();
-        press(control);
+        tapThenSettle(control);
         EXPECT_TRUE(shows(toast)) << toast;
         EXPECT_THAT(transport().urls(), testing::IsEmpty()) << toast;
     }
@@ -31,11 +26,6 @@ protected:
         std::vector<SeenNode> found = findAll(name);
         std::ranges::sort(found, std::greater(), [](const SeenNode& seen) { return seen.box.y; });
         return found;
-    }
-
-    void pressInRow(std::size_t row, std::string_view name) {
-        tap(fromTop(name).at(row).touchPoint);
-        wait(0.6);
     }
 
     Color colorOf(std::string_view nameOrText) { return find(nameOrText).node->color(); }

@@ -25,7 +25,7 @@ protected:
 
     void openDetails(sandbox::Id id, WornCallback choose = {}, Callback closed = {}) {
         showTreasuresInfo(runningScene(), player().treasure(id).tid, id, std::move(choose), std::move(closed));
-        wait(0.6);
+        settle();
     }
 
     long litLamps() {
@@ -50,24 +50,24 @@ TEST_F(Treasures, TheDetailsShowLocksAndLampsAndLeadToGrowthAndBack) {
     EXPECT_EQ(textOf("jinglianshuxing"), "生命 +1080");
     EXPECT_EQ(colorOf("jiesuoshuxing1"), (Color{115, 253, 253}));
     EXPECT_THAT(textOf("jiesuoshuxing2"), testing::EndsWith("(40级解锁)"));
-    press("qianghua");
+    tapThenSettle("qianghua");
     EXPECT_EQ(textOf("levelText"), " lv:20");
-    press("backBtn");
+    tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kBag);
     EXPECT_FALSE(find("baowu").enabled);
 
     openDetails(book, [](WornOption) {});
-    press("jinglian");
+    tapThenSettle("jinglian");
     EXPECT_EQ(scene(), scene::kTreasureRefine);
-    press("backBtn");
+    tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kLineup);
     EXPECT_EQ(global().backScene, "");
 
-    press("stage");  // the hero's details mark the lineup as the way back
+    tapThenSettle("stage");  // the hero's details mark the lineup as the way back
     open(scene::kBag);
     openDetails(book);
-    press("qianghua");
-    press("backBtn");
+    tapThenSettle("qianghua");
+    tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kBag);
 }
 
@@ -79,12 +79,15 @@ TEST_F(Treasures, FodderGoesOutInListOrderAndBringsThePreviewedLevel) {
     openGrowth(scene::kTreasureStrengthen, target);
     expectRefusal("strengthBtn_1", "至少选一件宝物");
 
-    press("itemBtn3");
+    tapThenSettle("itemBtn3");
     EXPECT_EQ(findAll("objectName").size(), 2u);
-    pressInRow(1, "objectName");
-    pressInRow(0, "objectName");
+    tapRow("objectName", 1);
+    settle();
+    tapRow("objectName", 0);
+    settle();
     EXPECT_EQ(textOf("expText"), "经验:2700");
-    press("返回");
+    tap("返回");
+    wait(0.6);  // the preview turns between the level now and the level then
     EXPECT_EQ(textOf("payText"), "40500");
     EXPECT_EQ(textOf("levelText"), "Lv.0");
     wait(1);
@@ -96,9 +99,9 @@ TEST_F(Treasures, FodderGoesOutInListOrderAndBringsThePreviewedLevel) {
     expectRefusal("strengthBtn_1", "银币不足！");
     ++global().playerInfo.money;
     transport().answerEnvelope(endpoint::updateTreasureLevel, Json::object());
-    press("strengthBtn_1");
+    tapThenSettle("strengthBtn_1");
     EXPECT_EQ(textOf("getExpText"), "2700");
-    press("strengthBtn_1");
+    tapThenSettle("strengthBtn_1");
     EXPECT_EQ(sent(endpoint::updateTreasureLevel),
               fmt::format("&id={}&ids={}&ids={}&key=28001", target, primer, notes));
     wait(2);
@@ -118,19 +121,21 @@ TEST_F(Treasures, FiveAreFedAtMostAndTheTopLevelEndsIt) {
     const auto need = shippedTablesOnce()->operator[]("treasureLevelExps_config").at(39).integer("exp4");
     player().treasure(target).exp = need - 100;
     openGrowth(scene::kTreasureStrengthen, target);
-    press("itemBtn1");
-    pressInRow(0, "objectName");
-    press("sureBtn");
+    tapThenSettle("itemBtn1");
+    tapRow("objectName", 0);
+    settle();
+    tapThenSettle("sureBtn");
     EXPECT_EQ(textOf("addshuxing"), "+0.5%");  // exactly enough
 
-    press("autoAdd_1");
+    tapThenSettle("autoAdd_1");
     EXPECT_EQ(textOf("getExpText"), "12500");
-    press("itemBtn1");
-    pressInRow(0, "objectName");
+    tapThenSettle("itemBtn1");
+    tapRow("objectName", 0);
+    settle();
     EXPECT_TRUE(shows("最多选择5个宝物"));
     EXPECT_EQ(textOf("roleNumText"), "已选择:5");
-    press("sureBtn");
-    press("strengthBtn_1");
+    tapThenSettle("sureBtn");
+    tapThenSettle("strengthBtn_1");
     EXPECT_EQ(textOf("levelText"), "Lv.40");
     EXPECT_EQ(barPercent(), 100);
     expectRefusal("strengthBtn_1", "宝物已到最高等级");
@@ -148,9 +153,9 @@ TEST_F(Treasures, RefiningHandsInTheHighestSpareCopies) {
     EXPECT_EQ(litLamps(), 3 + 4);
 
     transport().answerEnvelope(endpoint::updateTreasureRank, Json::object());
-    press("rankBtn");
+    tapThenSettle("rankBtn");
     EXPECT_THAT(sounds().played, testing::Not(testing::Contains("qianghuachenggong")));
-    press("rankBtn");
+    tapThenSettle("rankBtn");
     EXPECT_EQ(sent(endpoint::updateTreasureRank),
               fmt::format("&id={}&ids={}&ids={}&key=29001", target, highest, middle));
     EXPECT_EQ(textOf("hpText_0"), "生命 +960");
@@ -164,7 +169,7 @@ TEST_F(Treasures, TheLastRankLeavesNothingToPay) {
     sandbox::grant(player(), kEssence, 5);
     openGrowth(scene::kTreasureRefine, own(kRareBook, 0, 9));
     EXPECT_EQ(textOf("needMoneyText"), "20000");
-    press("rankBtn");
+    tapThenSettle("rankBtn");
     EXPECT_EQ(player().treasures.size(), 1u);
     EXPECT_EQ(textOf("needMoneyText"), "0");
     EXPECT_EQ(textOf("hpText_0"), textOf("hpText_1"));
@@ -177,8 +182,8 @@ TEST_F(Treasures, ATreasureThatIsGoneLeavesTheScreensUsable) {
     for (const std::string_view growthScene : {scene::kTreasureStrengthen, scene::kTreasureRefine}) {
         open(growthScene);
         EXPECT_TRUE(shows("不存在 宝物强化存在的 id"));
-        press("取消");
-        press("backBtn");
+        tapThenSettle("取消");
+        tapThenSettle("backBtn");
         EXPECT_EQ(scene(), scene::kBag);
     }
 }

@@ -61,15 +61,13 @@ TEST_P(BrokenScreen, GivesANoticeOnAScreenThatWorks) {
     if (broken.logsIn) logIn();
     client();
     for (const std::string_view control : broken.taps) {
-        tap(control);
-        wait(0.5);
+        tapThenSettle(control);
     }
     EXPECT_EQ(scene(), broken.landsOn);
     ASSERT_TRUE(shows(kCannotOpen));
     tap("确认");
     EXPECT_FALSE(shows(kCannotOpen));
-    tap(broken.stillWorks);
-    wait(0.5);
+    tapThenSettle(broken.stillWorks);
     EXPECT_TRUE(shows(broken.thenShows));
     EXPECT_THAT(takeErrors(), Contains(HasSubstr(fmt::format("layout \"{}\"", broken.layout))));
 }

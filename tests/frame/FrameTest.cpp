@@ -34,7 +34,7 @@ protected:
             request(runningScene(), kPath, {}, handled, options);
         }
         EXPECT_TRUE(isLoading());
-        wait(0.3);
+        settle();
         EXPECT_FALSE(isLoading());
         return *outcome;
     }
@@ -48,7 +48,7 @@ protected:
 
     void pay() {
         sdkUtil().doPay(tables()["recharge_config"].at(1));
-        wait(0.3);
+        settle();
     }
 };
 
@@ -92,8 +92,7 @@ TEST_F(Frame, AFailedExchangeShowsItsNoticeAndNeverReachesTheHandler) {
             SCOPED_TRACE(failure.response.body);
             EXPECT_EQ(exchange(keyed, failure.response), "failed");
             EXPECT_TRUE(shows(failure.text));
-            tap(failure.button);
-            wait(0.2);
+            tapThenSettle(failure.button);
             EXPECT_FALSE(shows("sureBtn"));
         }
         for (const char* body : {"\n", "<html>secret", "[1]"}) EXPECT_EQ(exchange(keyed, {200, body}), "failed");
@@ -139,8 +138,7 @@ TEST_F(Frame, AReconnectRenewsTheSessionAndKeepsTheScreen) {
     pathsSent();
     exchange(true, {200, R"({"action":"#reload#"})"});
     EXPECT_EQ(findAll("sureBtn").size(), 1u);
-    tap("重新连接");
-    wait(0.2);
+    tapThenSettle("重新连接");
     expectRenewed();
 
     // A notice that went with its scene does not block the next; and from a replay battle the road leads home.
@@ -148,13 +146,11 @@ TEST_F(Frame, AReconnectRenewsTheSessionAndKeepsTheScreen) {
     switchScene(scene::kReplayBattle, {});
     frames(2);
     exchange(true, {});
-    tap("重新连接");
-    wait(0.3);
+    tapThenSettle("重新连接");
     EXPECT_EQ(scene(), "mainMenuScene");
 
     exchange(true, {});
-    tap("返回登录");
-    wait(0.2);
+    tapThenSettle("返回登录");
     EXPECT_EQ(scene(), "LoginIndexScence");
     EXPECT_EQ(global().sessionId, "");
 }
@@ -255,8 +251,7 @@ TEST_F(Frame, AnOrderedPaymentNeedsASerialAndIsCreditedByTheServer) {
     pay();
     transport().answer(endpoint::insertOrder, {});
     pay();
-    tap("重新连接");
-    wait(0.2);
+    tapThenSettle("重新连接");
     EXPECT_THAT(channel().commands("sdkPay"), IsEmpty());
 
     std::string serial;
@@ -269,8 +264,7 @@ TEST_F(Frame, AnOrderedPaymentNeedsASerialAndIsCreditedByTheServer) {
     EXPECT_EQ((Command{command[1], command[3], command[5], command[10]}), (Command{"10", "100金币", "1", serial}));
     EXPECT_EQ(global().playerInfo.gold, gold);
 
-    tap("确认");
-    wait(0.3);
+    tapThenSettle("确认");
     EXPECT_GE(global().playerInfo.gold, gold + 100);
 }
 
@@ -337,7 +331,7 @@ TEST_F(Frame, ABroadcastRunsAlongTheMarqueeInTheColoursOfItsMarkup) {
                                                   {"沈岳亭", kRed},
                                                   {"，组建天下第一镖师队伍指日可待！", kWhite}};
     for (const auto& [text, colour] : runs) {  // the line is longer than the screen is wide
-        waitUntil([&] { return shows(text); }, 60);
+        waitUntil([this, &text = text] { return shows(text); }, 60);
         EXPECT_EQ(find(text).color, colour) << text;
     }
 }
@@ -379,16 +373,15 @@ TEST_F(Frame, NoLogReportOrPreferenceHoldsASecret) {
     sandbox().handle("/AccountCenter/?method=reg&account=bob&pwd=hushhush");
     preferences().set("username", "bob");
     credentials().storePassword("hushhush");
-    wait(0.3);
-    tap("goingame");
-    wait(0.3);
+    settle();
+    tapThenSettle("goingame");
     const std::string secrets[] = {"hushhush", global().token, global().sessionId, "channel-token"};
     exchange(true, {200, "{\"sessionId\":\"" + global().sessionId});
     channel().reportLogin("7", "bob", "channel-token");
     channel().answer("sdkLogin", "", "channel-token");
     sdkUtil().doLogin();
     native(sdkEvent::kLoggedIn, "channel-token");
-    wait(0.3);
+    settle();
 
     std::string written = logged();
     EXPECT_THAT(written, HasSubstr(endpoint::login));

@@ -53,30 +53,6 @@ public:
     using Scenario::player;
     using Scenario::takeErrors;
 
-    void press(std::string_view control) {
-        tap(control);
-        wait(0.5);
-    }
-    void press(std::initializer_list<std::string_view> controls) {
-        for (const std::string_view control : controls) press(control);
-    }
-    void pressInRow(std::string_view landmark, std::string_view control) {
-        scrollTo(landmark);
-        tapBeside(landmark, control);
-        wait(0.5);
-    }
-    void fill(std::string_view box, std::string_view text) {
-        tap(box);
-        type(text);
-    }
-    // The topmost row first.
-    void pressRow(std::string_view nameNode, std::size_t fromTop) {
-        std::vector<SeenNode> rows = findAll(nameNode);
-        std::ranges::sort(rows, std::greater(), [](const SeenNode& row) { return row.box.y; });
-        tap(rows.at(fromTop).touchPoint);
-        wait(0.3);
-    }
-
     Global& global() { return client().global; }
 
     // Founding or joining a guild needs the veteran out of his own.
@@ -105,12 +81,12 @@ public:
     void answerNotice(Fault fault) {
         if (fault == Fault::Failed) {
             EXPECT_TRUE(shows("重新连接"));
-            press("重新连接");
+            tapThenSettle("重新连接");
             wait(2);
         }
         if (fault == Fault::Blank) {
             EXPECT_TRUE(showsTextWith("服务器返回空白页"));
-            press("取消");
+            tapThenSettle("取消");
         }
     }
 
@@ -123,7 +99,7 @@ public:
             const auto way =
                 std::ranges::find_if(kWaysOut, [this](const char* name) { return shows(name) && find(name).enabled; });
             way == std::end(kWaysOut) ? tap(kBesideEveryPopup) : tap(*way);
-            wait(0.8);
+            settle();
         }
     }
 
@@ -134,16 +110,18 @@ private:
 void sell(BadReply& test, const char* kind) {
     test.global().sellType = kind;
     test.open(scene::kSell);
-    test.pressRow("price", 0);
-    test.press("sureBtn");
+    test.tapRow("price", 0);
+    test.settle();
+    test.tapThenSettle("sureBtn");
 }
 
 void tradeIn(BadReply& test, std::initializer_list<std::string_view> tabs) {
     test.open(scene::kPawn);
-    test.press({"yijiuhuanxin", "itemBtn6"});
-    test.press(tabs);
-    test.pressRow("objectName", 0);
-    test.press({"确认", "chongsheng"});
+    test.tapThenSettle({"yijiuhuanxin", "itemBtn6"});
+    test.tapThenSettle(tabs);
+    test.tapRow("objectName", 0);
+    test.settle();
+    test.tapThenSettle({"确认", "chongsheng"});
 }
 
 // The veteran without the guild that he leads.
@@ -155,7 +133,7 @@ void outOfHisGuild(BadReply& test) {
 // A route that is only taps on these controls, from home.
 std::function<void(BadReply&)> pressing(std::vector<std::string_view> controls) {
     return [controls = std::move(controls)](BadReply& test) {
-        for (const std::string_view control : controls) test.press(control);
+        for (const std::string_view control : controls) test.tapThenSettle(control);
     };
 }
 
@@ -170,7 +148,7 @@ const Route kRoutes[] = {
     {"PawnATreasure", endpoint::cardTreasure, [](BadReply& test) { sandbox::grant(test.player(), "62010*1"); },
      [](BadReply& test) {
          test.open(scene::kPawn);
-         test.press({"baowu", "lianhua", "确认"});
+         test.tapThenSettle({"baowu", "lianhua", "确认"});
      }},
     {"TakeAFriendsGift", endpoint::updateGift, {}, pressing({"haoyou", "lingqunaili", "yaoqing"})},
     {"TakeAllGifts", endpoint::updateGift1, {}, pressing({"haoyou", "lingqunaili", "getall"})},
@@ -181,32 +159,32 @@ const Route kRoutes[] = {
      [](BadReply& test) {
          test.global().activitiesIndex = 203;
          test.open(scene::kActivities);
-         test.press("dig5");
+         test.tapThenSettle("dig5");
      }},
     {"FinishASweepForGold",
      endpoint::finishTowerGold,
      {},
      [](BadReply& test) {
          test.open(scene::kTower);
-         test.press({"saodang", "确认", "saodang", "确认"});
+         test.tapThenSettle({"saodang", "确认", "saodang", "确认"});
      }},
     {"ConfirmAnOrderThatTheServerPlaced",
      endpoint::updateOrder,
      {},
      [](BadReply& test) {
          test.open(scene::kShop);
-         test.press("chongzhi");
+         test.tapThenSettle("chongzhi");
          // A server that places orders by itself answers under the key that the recharge popup listens to.
          constexpr HandleKey kOrderPlaced{5007};
          httpRequest(endpoint::connectStep, {}, kOrderPlaced);
-         test.wait(0.5);
+         test.settle();
      }},
     {"BrowseGuilds", endpoint::queryGuild, outOfHisGuild, pressing({"gonghui"})},
     {"ListOwnApplications", endpoint::querySelfApplies, outOfHisGuild, pressing({"gonghui", "btnqxliebiao"})},
     {"ApplyToAGuild", endpoint::applyGuild, outOfHisGuild,
      [](BadReply& test) {
-         test.press("gonghui");
-         test.pressInRow("长风盟", "shenqingBtn");
+         test.tapThenSettle("gonghui");
+         test.tapInRow("长风盟", "shenqingBtn");
      }},
     {"WithdrawAnApplication", endpoint::deleteSelfApply,
      [](BadReply& test) {
@@ -214,14 +192,14 @@ const Route kRoutes[] = {
          test.saveGuilds();
      },
      [](BadReply& test) {
-         test.press({"gonghui", "btnqxliebiao"});
-         test.pressInRow("长风盟", "shenqingBtn");
+         test.tapThenSettle({"gonghui", "btnqxliebiao"});
+         test.tapInRow("长风盟", "shenqingBtn");
      }},
     {"FoundAGuild", endpoint::insertGuild, outOfHisGuild,
      [](BadReply& test) {
-         test.press({"gonghui", "chuangjianbangpaibtn"});
-         test.fill("input", "镖局一号");
-         test.press("sureBtn");
+         test.tapThenSettle({"gonghui", "chuangjianbangpaibtn"});
+         test.fillIn("input", "镖局一号");
+         test.tapThenSettle("sureBtn");
      }},
     {"QuitAGuild", endpoint::quitGuild,
      [](BadReply& test) {
@@ -230,19 +208,19 @@ const Route kRoutes[] = {
          test.saveGuilds();
      },
      [](BadReply& test) {
-         test.press({"gonghui", "chengyuanBtn"});
-         test.pressInRow(test.player().name, "bangwubtn");
-         test.press("退出帮派");
+         test.tapThenSettle({"gonghui", "chengyuanBtn"});
+         test.tapInRow(test.player().name, "bangwubtn");
+         test.tapThenSettle("退出帮派");
      }},
     {"ChangeTheGuildPassword",
      endpoint::updateGuildPassword,
      {},
      [](BadReply& test) {
-         test.press({"gonghui", "guanliBtn", "mimabtn"});
-         test.fill("oldPassword", "123456");
-         test.fill("newPassword", "654321");
-         test.fill("repeatedPassword", "654321");
-         test.press("surebtn");
+         test.tapThenSettle({"gonghui", "guanliBtn", "mimabtn"});
+         test.fillIn("oldPassword", "123456");
+         test.fillIn("newPassword", "654321");
+         test.fillIn("repeatedPassword", "654321");
+         test.tapThenSettle("surebtn");
      }},
 };
 

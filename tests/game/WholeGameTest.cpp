@@ -66,7 +66,7 @@ void expectCrossCloses(Driver& driver, const std::string& entryName) {
     const std::vector<SeenNode> before = crosses();
     if (before.empty()) return;
     driver.tap(before.back().touchPoint);
-    driver.wait(1);
+    driver.settle();
     EXPECT_LT(crosses().size(), before.size()) << entryName;
 }
 

@@ -31,25 +31,14 @@ protected:
         return hero.id;
     }
 
-    void press(std::string_view control, double seconds = 0.4) {
-        tap(control);
-        wait(seconds);
-    }
-
     void grow(std::string_view sceneName, Id id) {
         global().strengthRoleId = global().rankRoleId = id;
         open(sceneName);
     }
 
-    void tapRow(std::size_t fromTop) {
-        auto rows = findAll("objectName");
-        std::ranges::sort(rows, std::greater(), [](const SeenNode& row) { return row.box.y; });
-        tap(rows.at(fromTop).touchPoint);
-    }
-
     void expectRefusal(std::string_view control, std::string_view toast) {
         transport().forgetRequests();
-        press(control, 1.2);
+        tapThenSettle(control);
         EXPECT_TRUE(shows(toast)) << toast;
         EXPECT_THAT(transport().urls(), IsEmpty()) << toast;
     }
@@ -59,21 +48,21 @@ TEST_F(Heroes, PiecesComposeWhileTheBagIsNotOverItsLimit) {
     player().stacks = {{31002, 90}, {32102, 9}};
     while (player().heroes.size() < 100) own(kThug);
     logIn();
-    press("yingxiong");
+    tapThenSettle("yingxiong");
     EXPECT_TRUE(shows("尚未集齐"));
 
-    press("合 成");
+    tapThenSettle("合 成");
     EXPECT_EQ(sent(endpoint::deleteRolePieces), "id=31002&key=7001");
     EXPECT_TRUE(shows("恭喜获得 阮青蛾"));
     EXPECT_TRUE(shows("(60/30)"));
     expectRefusal("合 成", "你的卡牌数量已达到上限，是否去处理?");
-    press("确认");
+    tapThenSettle("确认");
 
-    press("biaoshi");
+    tapThenSettle("biaoshi");
     EXPECT_EQ(textOf("bagCount"), "101/100");
-    press("kuochong");
+    tapThenSettle("kuochong");
     EXPECT_TRUE(shows("购买5个武将背包携带上限，需要花费25金币"));
-    press("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(sent(endpoint::updateBag), "id=1&key=7002");
     EXPECT_EQ(textOf("bagCount"), "101/105");
 }
@@ -82,20 +71,20 @@ TEST_F(Heroes, RowsLeadToTheirOwnHeroAfterScrolling) {
     const Id spare = own(kRare);
     player().hero(player().team.members[1]).level = player().level;
     logIn();
-    press("yingxiong");
+    tapThenSettle("yingxiong");
     EXPECT_EQ(findAll("shengji").size() + 1, findAll("jinjie").size());
     tapBeside("程远辔", "shengji");
     EXPECT_EQ(scene(), scene::kHero);
 
     scrollTo("阮青蛾");
     tapBeside("阮青蛾", "shengji");
-    wait(0.5);
+    settle();
     EXPECT_EQ(global().strengthRoleId, spare);
-    press("backBtn");
+    tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kHero);
     EXPECT_EQ(global().strengthRoleId, -1);
     EXPECT_EQ(global().backScene, "");
-    press("wuhun");
+    tapThenSettle("wuhun");
     EXPECT_TRUE(showsPicture("Text_Nothing_04"));
 }
 
@@ -113,7 +102,7 @@ TEST_F(Heroes, TheDetailPopupOffersWhatItsCallerAllows) {
                  {kNoId, HeroInfoMode::Member, {}}};
     for (const auto& each : cases) {
         showHeroInfo(runningScene(), kRare, each.id, each.mode);
-        wait(0.4);
+        settle();
         auto buttons = findAll("action");
         std::ranges::sort(buttons, {}, [](const SeenNode& button) { return button.box.x; });
         std::vector<std::string> captions;
@@ -129,8 +118,8 @@ TEST_F(Heroes, TheDetailPopupOffersWhatItsCallerAllows) {
         chosen = option;
         getObjDetailByTid(kRare, runningScene());
     });
-    wait(0.4);
-    press("卸 载");
+    settle();
+    tapThenSettle("卸 载");
     EXPECT_EQ(chosen, HeroOption::TakeOff);
     EXPECT_TRUE(shows("Lv.0/60"));
     scrollTo("进阶等级[2]级时开启");
@@ -150,12 +139,13 @@ TEST_F(Heroes, FeedingSendsTheCardsInTapOrder) {
     grow(scene::kHeroLevelUp, eater);
     expectRefusal("strengthBtn_1", "你还没有选择卡牌");
 
-    press("itemBtn3");
+    tapThenSettle("itemBtn3");
     ASSERT_EQ(findAll("objectName").size(), 3u);
-    for (const int row : {1, 0, 2, 1}) tapRow(row);  // the list reads upwards
+    for (const int row : {1, 0, 2, 1}) tapRow("objectName", row);  // the list reads upwards
     EXPECT_EQ(textOf("roleNumText"), "已选择:2");
     EXPECT_EQ(textOf("expText"), "经验:100");
-    press("返回");
+    tap("返回");
+    wait(0.4);  // the preview turns between the level now and the level then
     EXPECT_EQ(textOf("payText"), "100");
     EXPECT_EQ(textOf("levelText"), "Lv.1");
     wait(2);
@@ -164,7 +154,7 @@ TEST_F(Heroes, FeedingSendsTheCardsInTapOrder) {
     const std::int64_t silver = player().money;
     tap("strengthBtn_1");
     tap("autoAdd_1");
-    press("backBtn", 1.2);
+    tapThenSettle("backBtn");
     EXPECT_EQ(sent(endpoint::updateLevelByCard), fmt::format("id={}&ids={}&ids={}&key=20001", eater, third, first));
     EXPECT_TRUE(shows("强化成功"));
     EXPECT_TRUE(showsTextWith("生命 +"));
@@ -181,20 +171,20 @@ TEST_F(Heroes, FiveCardsAtMostAreFedAndOnlyWithinTheMeans) {
     player().money = 249;
     logIn();
     grow(scene::kHeroLevelUp, eater);
-    press("autoAdd_1");
+    tapThenSettle("autoAdd_1");
     EXPECT_EQ(textOf("getExpText"), "250");
     expectRefusal("strengthBtn_1", "你的银币不足");
 
-    press("itemBtn1");
+    tapThenSettle("itemBtn1");
     scrollTo("Lv.9");
     tap("Lv.9");
     EXPECT_TRUE(shows("最多只能选择5个角色"));
     EXPECT_EQ(textOf("expText"), "经验:250");
-    press("sureBtn");
-    press("backBtn");
+    tapThenSettle("sureBtn");
+    tapThenSettle("backBtn");
 
     grow(scene::kHeroLevelUp, grown);
-    press("autoAdd_1");
+    tapThenSettle("autoAdd_1");
     expectRefusal("strengthBtn_1", "要升级的卡牌等级不能超过主角卡牌等级");
 }
 
@@ -204,15 +194,16 @@ TEST_F(Heroes, PointsBuyAsManyLevelsAsTheyCover) {
     logIn();
     grow(scene::kHeroLevelUp, eater);
     expectRefusal("autoAdd_1", "没有更多的卡牌进行升级");
-    press("deadStrength");
+    tapThenSettle("deadStrength");
     EXPECT_EQ(textOf("deadMustPayText"), "80");
 
     transport().answerEnvelope(endpoint::updateLevelByExpPoint, Json::object());
-    press("strengthBtn_2");
+    tapThenSettle("strengthBtn_2");
     EXPECT_EQ(sent(endpoint::updateLevelByExpPoint), fmt::format("id={}&key=20002", eater));
     EXPECT_FALSE(showsTextWith("强化成功"));
 
-    press("autoStrength_2");
+    tap("autoStrength_2");
+    wait(0.4);  // while the gains rise
     EXPECT_EQ(sent(endpoint::updateLevelByExpPoint5), fmt::format("id={}&count=3&key=20002", eater));
     EXPECT_TRUE(shows("强化成功，提升3级"));
     EXPECT_EQ(textOf("deadPointText"), "0");
@@ -237,16 +228,16 @@ TEST_F(Heroes, RankingUpHandsInOnlyFreeMaterials) {
     EXPECT_EQ(textOf("needMoneyText"), "160000");
 
     const std::string promised = textOf("hpText_2");
-    press("rankBtn");
+    tapThenSettle("rankBtn");
     EXPECT_EQ(sent(endpoint::updateRank), fmt::format("id={}{}&key=21001", ranked, treasures));
     EXPECT_EQ(textOf("hp_2"), promised);
-    press("hp_2");
+    tapThenSettle("hp_2");
     EXPECT_EQ(textOf("rankText_1"), " +4");
     EXPECT_TRUE(shows("1/1"));
 
-    press("rankBtn");
+    tapThenSettle("rankBtn");
     EXPECT_EQ(sent(endpoint::updateRank), fmt::format("id={}&roleId={}&key=21001", ranked, copy));
-    press("hp_2");
+    tapThenSettle("hp_2");
     expectRefusal("rankBtn", "等级必须达到50才能进阶");
 }
 
@@ -260,12 +251,12 @@ TEST_F(Heroes, ARefusedRankUpNamesItsGravestObstacle) {
     for (const auto& [id, toast] : cases) {
         grow(scene::kHeroRankUp, id);
         expectRefusal("rankBtn", toast);
-        press("backBtn");
+        tapThenSettle("backBtn");
     }
 
     tutorial::moveTo({2, 3});
     grow(scene::kHeroRankUp, cases[0].first);
-    press("rankBtn");
+    tapThenSettle("rankBtn");
     EXPECT_TRUE(tutorial::at(tutorial::kFinished));
     EXPECT_TRUE(tutorial::isDone("help2"));
 }
@@ -278,8 +269,8 @@ TEST_F(Heroes, TheGuideLeadsThroughTheLeadersFirstRank) {
     tutorial::moveTo({2, 2});
     open(scene::kHero);
     tapBeside("资质  8", "jinjie");
-    wait(0.6);
-    for (const char* control : {"rankBtn", "hp_2", "backBtn"}) press(control);
+    settle();
+    for (const char* control : {"rankBtn", "hp_2", "backBtn"}) tapThenSettle(control);
     EXPECT_TRUE(tutorial::at({2, 6}));
     EXPECT_TRUE(tutorial::isDone("help2"));
     EXPECT_EQ(global().playerInfo.playerTid, 19002);
@@ -290,10 +281,10 @@ TEST_F(Heroes, TheGuideLeadsThroughFeeding) {
     logIn();
     tutorial::moveTo({4, 13});
     showHeroInfo(runningScene(), 0, player().team.members[2], HeroInfoMode::Member);
-    wait(0.5);
-    for (const char* control : {"升 级", "autoAdd_1", "strengthBtn_1"}) press(control, 1.2);
+    settle();
+    for (const char* control : {"升 级", "autoAdd_1", "strengthBtn_1"}) tapThenSettle(control);
     EXPECT_TRUE(tutorial::at({4, 17}));
-    press("backBtn");
+    tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kLineup);
 }
 
@@ -301,16 +292,15 @@ TEST_F(Heroes, TheAtlasOpensAHeroOnATapButNotOnADrag) {
     logIn();
     global().backScene = "HeroScene";
     open(scene::kAtlas);
-    press("biaoju");
+    tapThenSettle("biaoju");
     const Vec2 head = find("程远辔").touchPoint + Vec2{0, 30};
     drag(head, head - Vec2{0, 15});
-    wait(1);
+    settle();
     EXPECT_FALSE(shows("roleName"));
-    tap(head);
-    wait(0.4);
+    tapThenSettle(head);
     EXPECT_EQ(textOf("roleName"), "程远辔");
-    press("roleName");
-    press("backBtn");
+    tapThenSettle("roleName");
+    tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kSettings);
 }
 
@@ -325,19 +315,21 @@ TEST_F(Heroes, MeridiansOpenOneByOneUntilTheSilverIsNoMoreThanTheNeed) {
     logIn();
     transport().answerEnvelope(endpoint::getTianmingData, Json::object());
     open(scene::kMeridian);
-    press("addtianming");  // asks again
+    tapThenSettle("addtianming");  // asks again
     EXPECT_EQ(textOf("xuyaotongqian"), "需要星数:3 需要银币3000");
     EXPECT_EQ(textOf("addShuxing"), "生命＋150");
     EXPECT_TRUE(shows("还需要打通20个经脉,即可晋升为紫卡"));
 
     transport().answerData(endpoint::updateTianmingData, ladder(0, 9));
-    press("addtianming", 0.1);
+    tap("addtianming");
+    wait(0.1);
     EXPECT_TRUE(shows("addtianming"));
 
     const std::int64_t power = player().forcePoint;
-    press("addtianming", 0.1);
+    tap("addtianming");
+    wait(0.1);
     EXPECT_FALSE(shows("addtianming"));
-    wait(0.6);
+    settle();
     EXPECT_EQ(textOf("hp"), "+150");
     EXPECT_EQ(textOf("addShuxing"), " 攻击＋15");
     EXPECT_GT(player().forcePoint, power);
@@ -352,7 +344,7 @@ TEST_F(Heroes, AMeridianNeedsStarsAndTheRankOfTheStepToOpen) {
         transport().answerData(endpoint::getTianmingData, state);
         open(scene::kMeridian);
         expectRefusal("addtianming", toast);
-        press("fanhui");
+        tapThenSettle("fanhui");
     }
 }
 

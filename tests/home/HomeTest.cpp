@@ -54,8 +54,7 @@ TEST_F(Home, ButtonsLeadToTheirScreens) {
     logIn();
     EXPECT_EQ(sounds().music, "main");
     for (const auto& [button, destination] : doors) {
-        tap(button);
-        wait(0.2);
+        tapThenSettle(button);
         EXPECT_EQ(scene(), destination);
         open(scene::kHome);
     }
@@ -75,8 +74,7 @@ TEST_F(Home, LockedFeaturesNameTheirLevel) {
         global().playerInfo.setLevel(c.level);
         sounds().played.clear();
         transport().forgetRequests();
-        tap(c.button);
-        wait(0.5);
+        tapThenSettle(c.button);
         EXPECT_TRUE(shows(c.toast)) << c.toast;
         EXPECT_EQ(std::ranges::count(sounds().played, "button_01"), c.clicks) << c.button;
         EXPECT_THAT(transport().urls(), IsEmpty());
@@ -116,13 +114,11 @@ TEST_F(Home, OnlineRewardShowsOnlyWhatWasGrantedAndEndsAfterTheSeventh) {
     player().login.onlineTime = 0;
     logIn();
     transport().answerData(endpoint::updateOnlineReward, Json::object({{"loginInfo", global().loginInfo}}));
-    tap("zaixianjiangli");
-    wait(0.3);
+    tapThenSettle("zaixianjiangli");
     EXPECT_FALSE(shows(kRewardPanel));
     EXPECT_EQ(textOf("zaixianjiangliTTF"), "领取在线奖励");
 
-    tap("zaixianjiangli");
-    wait(0.3);
+    tapThenSettle("zaixianjiangli");
     EXPECT_TRUE(shows(kRewardPanel));
     EXPECT_FALSE(shows("zaixianjiangli"));
     comeBack();
@@ -209,7 +205,7 @@ TEST_F(Home, ComposablePiecesGetARedDotUntilTheNextVisit) {
         global().cardRolePieces.setPiecesInfo(
             Json::array({Json::object({{"id", 1}, {"tid", 31001}, {"amount", amount}})}));
     };
-    const int needed = PieceInfo(global(), 31001).getComposedNum();
+    constexpr int needed = 30;  // pieces of 晏无更 to a hero
     holdPieces(needed);
     wait(1);
     holdPieces(needed - 1);
@@ -227,7 +223,7 @@ TEST_F(Home, ComposablePiecesGetARedDotUntilTheNextVisit) {
 TEST_F(Home, GoldIsEnoughAtExactlyThePrice) {
     logIn();
     EXPECT_TRUE(checkGold(player().gold, runningScene()));
-    wait(0.5);
+    settle();
     EXPECT_FALSE(shows("金币不足"));
     EXPECT_FALSE(checkGold(player().gold + 1, runningScene()));
     waitFor("金币不足");
@@ -249,22 +245,21 @@ TEST_F(Home, AnnouncementsOpenOnceARunAndNeverDuringAChapter) {
 
     global().Notice = {};
     open(scene::kSettings);
-    tap("chakangonggao");
-    wait(0.3);
+    tapThenSettle("chakangonggao");
     EXPECT_FALSE(shows(kBoard));
 }
 
 TEST_F(Home, TheBoardScrollsUnderADragAndClosesUnderATap) {
     logIn();
     showNotice(runningScene(), {{"长", "文" + std::string(24, '\n') + "末"}, {"短", "文"}});
-    wait(0.3);
+    settle();
     EXPECT_TRUE(showsPicture("Text_Bulletin_02"));
     EXPECT_TRUE(shows("【长】"));
     EXPECT_FALSE(shows("【短】"));
 
     const Vec2 centre = windowSize().centre();
     drag(centre - Vec2{0, 100}, centre + Vec2{0, 100});
-    wait(1);
+    settle();
     EXPECT_TRUE(shows("【短】"));
     tap(centre);
     EXPECT_FALSE(shows(kBoard));
@@ -302,8 +297,7 @@ TEST_F(Home, LoggingOutAsksFirstAndWaitsForTheChannel) {
     for (const char* answer : {"取消", "确认"}) {
         EXPECT_THAT(channel().commands("sdkLoginOut"), IsEmpty());
         scrollTo("tuichu");
-        tap("tuichu");
-        wait(0.3);
+        tapThenSettle("tuichu");
         EXPECT_TRUE(shows("是否退出账号"));
         tap(answer);
     }
@@ -311,7 +305,7 @@ TEST_F(Home, LoggingOutAsksFirstAndWaitsForTheChannel) {
     EXPECT_THAT(channel().commands("sdkLoginOut"), SizeIs(1));
     EXPECT_EQ(scene(), scene::kSettings);
     native(sdkEvent::kLoggedOut);
-    wait(0.3);
+    settle();
     EXPECT_EQ(scene(), scene::kTapToLogin);
 }
 
@@ -319,8 +313,7 @@ TEST_F(Home, StargazingShowsWhichSignsMatch) {
     logIn();
     transport().answerData(endpoint::updateConstellation, *Json::parse(R"({"haveItems": ["3", 4, 9],
         "needItems": [{"type": 3, "satisfied": 0}, {"type": "9", "satisfied": "1"}]})"));
-    tap("guanxing");
-    wait(0.3);
+    tapThenSettle("guanxing");
     EXPECT_THAT(sent(endpoint::updateConstellation), testing::EndsWith("key=2004"));
     EXPECT_EQ(signAt("constell_down_1"), "3匹配");
     EXPECT_EQ(signAt("constell_down_2"), "4未匹配");
@@ -328,10 +321,8 @@ TEST_F(Home, StargazingShowsWhichSignsMatch) {
     EXPECT_EQ(signAt("constell_up_1"), "3待配");
     EXPECT_EQ(signAt("constell_up_2"), "9已配上");
 
-    tap("mainshouyebg");
-    wait(0.3);
-    tap("guanxing");
-    wait(0.3);
+    tapThenSettle("mainshouyebg");
+    tapThenSettle("guanxing");
     EXPECT_THAT(findAll("sign"), SizeIs(9));
 }
 
@@ -348,14 +339,11 @@ TEST_F(Home, TheVeteranFindsHeroesAndEquipmentOnTheirListsAfterGrowingToo) {
     logIn();
     for (const auto& each : cases) {
         open(scene::kHome);
-        tap(each.door);
-        wait(0.6);
+        tapThenSettle(each.door);
         EXPECT_FALSE(find(each.listTab).enabled) << each.door;
-        tap(findAll(each.grow).back().touchPoint);
-        wait(0.6);
+        tapThenSettle(findAll(each.grow).back().touchPoint);
         ASSERT_EQ(scene(), each.growthScene) << each.grow;
-        tap("backBtn");
-        wait(0.6);
+        tapThenSettle("backBtn");
         EXPECT_FALSE(find(each.listTab).enabled) << each.grow;
     }
 }

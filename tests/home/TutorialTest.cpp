@@ -185,15 +185,14 @@ TEST_F(Tutorial, ANewFeatureIsAnnouncedAtExactlyItsLevel) {
           Case{28, "试练塔", scene::kTower}, Case{30, "比武", scene::kContest}, Case{34, "精炼", scene::kBag}}) {
         global().playerInfo.setLevel(c.level + 1);
         shownewOpen(runningScene());
-        wait(0.3);
+        settle();
         EXPECT_FALSE(shows("helpTitle"));
 
         global().playerInfo.setLevel(c.level);
         shownewOpen(runningScene());
-        wait(0.3);
+        settle();
         EXPECT_TRUE(shows(c.title + "开启了！！"));
-        tap("确定");
-        wait(0.3);
+        tapThenSettle("确定");
         EXPECT_EQ(scene(), c.scene);
         open(scene::kHome);
     }
@@ -222,7 +221,7 @@ protected:
 
     void tell(std::int64_t talkId) {
         showDialog(runningScene(), talkId, [this] { ++ended_; });
-        wait(0.3);
+        settle();
     }
     // Over a button, which must not get the touch.
     void next() { tap("shangcheng"); }
@@ -255,10 +254,10 @@ TEST_F(Story, ATalkShowsALineATapAndLightsItsSpeaker) {
 TEST_F(Story, ALaterTalkPlaysOnceAndMayBeStartedByTheOneBefore) {
     tell(25);
     showDialog(runningScene(), 26, [] { showDialog(runningScene(), 25); });
-    wait(0.3);
+    settle();
     EXPECT_EQ(textOf("contentText"), "只说一次");
     next();
-    wait(0.3);
+    settle();
     for (int line = 0; line < 3; ++line) {
         ASSERT_TRUE(shows("contentText"));
         next();

@@ -24,7 +24,7 @@ protected:
 
     void enter() {
         logIn();
-        choose("mainzhenrongbg");
+        tapThenSettle("mainzhenrongbg");
     }
 
     void enterAgainAt(tutorial::Step step) {
@@ -33,25 +33,10 @@ protected:
         open(scene::kLineup);
     }
 
-    void choose(std::string_view control) {
-        tap(control);
-        wait(0.6);
-    }
-    void choose(Vec2 point) {
-        tap(point);
-        wait(0.6);
-    }
-
-    void chooseBeside(std::string_view landmark, std::string_view control) {
-        scrollTo(landmark);
-        tapBeside(landmark, control);
-        wait(0.6);
-    }
-
     void swipe(float travel) {
         const Vec2 middle = find("stage").touchPoint;
         drag(middle, middle + Vec2{travel, 0});
-        wait(0.3);
+        settle();
     }
 
     std::string shownPage() { return find("shownMark").node->parent()->name(); }
@@ -63,7 +48,7 @@ TEST_F(Lineup, SwipesAndTheStripPassOverTheLockedPosition) {
     enter();
     EXPECT_EQ(textOf("cardName"), player().name);
     EXPECT_EQ(textOf("levelText"), "2/2");
-    choose("5级\n开启");
+    tapThenSettle("5级\n开启");
     EXPECT_TRUE(shows("5级开启"));
 
     const std::pair<float, std::string> swipes[] = {{80, "page1"},  {-40, "page1"}, {-80, "page2"}, {-80, "page4"},
@@ -90,18 +75,18 @@ TEST_F(Lineup, OnlyTheTouchBandTurnsThePageOrOpensTheHero) {
 
     for (const float y : {band.y - 30, band.y - 2, band.top() + 2, band.top() + 30}) {
         drag({200, y}, {100, y});
-        wait(0.3);
+        settle();
         EXPECT_EQ(shownPage(), "page1") << y;
-        choose(Vec2{160, y});
+        tapThenSettle(Vec2{160, y});
         EXPECT_FALSE(shows("进 阶")) << y;
     }
     for (const float y : {band.y + 2, band.top() - 2}) {
-        choose(Vec2{160, y});
+        tapThenSettle(Vec2{160, y});
         EXPECT_TRUE(shows("进 阶")) << y;
         enterAgainAt(tutorial::kFinished);
     }
     drag({200, band.y + 2}, {100, band.y + 2});
-    wait(0.3);
+    settle();
     EXPECT_EQ(shownPage(), "page2");
 }
 
@@ -110,33 +95,32 @@ TEST_F(Lineup, PlacesAHeroAndRefusesItsDouble) {
     const sandbox::Id hero = addHero(player(), 12101).id;
     addHero(player(), 12101);
     enter();
-    choose("page2");
-    choose("weaponBtn");
+    tapThenSettle("page2");
+    tapThenSettle("weaponBtn");
     EXPECT_TRUE(shows("请先选择个角色上阵"));
 
-    choose("stage");
+    tapThenSettle("stage");
     EXPECT_EQ(findAll("shengji").size(), 2u);
-    tap(*std::ranges::max(findAll("shengji"), {}, [](const SeenNode& seen) { return seen.box.y; }).node);
-    wait(0.2);
+    tapThenSettle(*std::ranges::max(findAll("shengji"), {}, [](const SeenNode& seen) { return seen.box.y; }).node);
     EXPECT_EQ(sent(endpoint::updatePositionRole), fmt::format("position=1&id={}&key=23003", hero));
     EXPECT_EQ(textOf("cardName"), "桂花婶");
     EXPECT_FALSE(shows("nobody"));
 
-    choose("page3");
-    choose("stage");
-    choose("上阵");
+    tapThenSettle("page3");
+    tapThenSettle("stage");
+    tapThenSettle("上阵");
     EXPECT_TRUE(shows("该镖师已在阵上"));
-    choose("返回");
+    tapThenSettle("返回");
     EXPECT_EQ(transport().requests(endpoint::updatePositionRole).size(), 1u);
 }
 
 TEST_F(Lineup, ASwappedInHeroTakesOverWhatThePositionWears) {
     const sandbox::Id hero = addHero(player(), 11002).id;
     enter();
-    choose("page2");
-    choose("stage");
-    choose("更换镖师");
-    chooseBeside(nameOf(11002), "shengji");
+    tapThenSettle("page2");
+    tapThenSettle("stage");
+    tapThenSettle("更换镖师");
+    tapInRow(nameOf(11002), "shengji");
     EXPECT_EQ(player().team.members[1], hero);
     EXPECT_EQ(textOf("cardName"), nameOf(11002));
     EXPECT_TRUE(shows(nameOf(44201)));
@@ -148,41 +132,39 @@ TEST_F(Lineup, WearsReplacesAndTakesOff) {
     const sandbox::Id first = addEquipment(player(), 42201).id, second = addEquipment(player(), 43201).id;
     const sandbox::Id book = addTreasure(player(), 62130).id;
     enter();
-    const std::int64_t bare = std::stoll(textOf("atkText"));
 
-    choose("weaponBtn");
-    chooseBeside(nameOf(42201), "xilian");
+    tapThenSettle("weaponBtn");
+    tapInRow(nameOf(42201), "xilian");
     EXPECT_EQ(sent(endpoint::updatePositionEquipment), fmt::format("position=0&index=12&id={}&key=23002", first));
-    EXPECT_TRUE(shows(fmt::format("攻击: +{}", std::stoll(textOf("atkText")) - bare)));
+    EXPECT_TRUE(shows("攻击: +13")) << "the attack of a new 柴刀";
 
-    choose("weaponBtn");
-    choose("tihuan");
+    tapThenSettle("weaponBtn");
+    tapThenSettle("tihuan");
     EXPECT_EQ(findAll("xilian").size(), 1u) << "the worn piece is not offered";
-    choose("xilian");
+    tapThenSettle("xilian");
     EXPECT_EQ(sent(endpoint::updatePositionEquipment), fmt::format("position=0&index=12&id={}&key=23002", second));
 
-    const std::int64_t armed = std::stoll(textOf("atkText"));
-    choose("weaponBtn");
-    choose("xiexia");
+    tapThenSettle("weaponBtn");
+    tapThenSettle("xiexia");
     EXPECT_EQ(sent(endpoint::updatePositionEquipmentOff), "position=0&index=12&key=23002");
-    EXPECT_TRUE(shows(fmt::format("攻击: -{}", armed - bare)));
+    EXPECT_TRUE(shows("攻击: -37")) << "the attack of a new 趟子手朴刀";
     EXPECT_FALSE(shows(nameOf(43201)));
 
-    choose("bookBtn");
-    choose("xilian");
+    tapThenSettle("bookBtn");
+    tapThenSettle("xilian");
     EXPECT_EQ(sent(endpoint::updatePositionEquipment), fmt::format("position=0&index=22&id={}&key=23002", book));
     EXPECT_TRUE(shows(nameOf(62130)));
 }
 
 TEST_F(Lineup, TheGrowthScreenOfAWornPieceLeadsBackToItsPage) {
     enter();
-    choose("page2");
-    choose("weaponBtn");
-    choose("qianghua");
+    tapThenSettle("page2");
+    tapThenSettle("weaponBtn");
+    tapThenSettle("qianghua");
     EXPECT_EQ(scene(), scene::kEquipStrengthen);
     EXPECT_EQ(player().equip(global().selectedEquipId).tid, 44201);
-    wait(1);
-    choose("backBtn");
+    settle();
+    tapThenSettle("backBtn");
     EXPECT_EQ(shownPage(), "page2");
 }
 
@@ -195,10 +177,10 @@ TEST_F(Lineup, AutoEquipSendsOnlyWhatIsBetter) {
     const sandbox::Id weapon = me.lastId, mount = addTreasure(me, 62310).id;
     addTreasure(me, 62390);
     enter();
-    choose("autoEquipBtn");
+    tapThenSettle("autoEquipBtn");
     EXPECT_EQ(sent(endpoint::updatePositionEquipmentAuto),
               fmt::format("position=0&indexs=12&indexs=21&ids={}&ids={}&key=23002", weapon, mount));
-    choose("autoEquipBtn");
+    tapThenSettle("autoEquipBtn");
     EXPECT_EQ(transport().requests(endpoint::updatePositionEquipmentAuto).size(), 1u);
 }
 
@@ -207,24 +189,24 @@ TEST_F(Lineup, ABuddyLightsABondUntilItLeaves) {
     const sandbox::Id friendOfLeader = addHero(player(), 12101).id, stranger = addHero(player(), 11201).id;
     enter();
     swipe(-80);
-    choose("page7");
+    tapThenSettle("page7");
     const auto isLit = [&] { return find("[一饭之恩]").node->color() == Color{255, 218, 0}; };
     EXPECT_FALSE(isLit());
     EXPECT_FALSE(find("buddy2").enabled);
 
-    choose("buddy1");
-    chooseBeside("桂花婶", "shengji");
+    tapThenSettle("buddy1");
+    tapInRow("桂花婶", "shengji");
     EXPECT_EQ(sent(endpoint::updateBuddy), fmt::format("position=0&id={}&key=23002", friendOfLeader));
     EXPECT_TRUE(isLit());
 
-    choose("buddy1");
-    choose("更换小伙伴");
-    choose("上阵");
+    tapThenSettle("buddy1");
+    tapThenSettle("更换小伙伴");
+    tapThenSettle("上阵");
     EXPECT_EQ(player().team.buddies[0], stranger);
     EXPECT_FALSE(isLit());
 
-    choose("buddy1");
-    choose("卸 载");
+    tapThenSettle("buddy1");
+    tapThenSettle("卸 载");
     EXPECT_EQ(sent(endpoint::updateBuddy), "position=0&id=0&key=23002");
     EXPECT_FALSE(shows(nameOf(11201)));
 }
@@ -232,12 +214,12 @@ TEST_F(Lineup, ABuddyLightsABondUntilItLeaves) {
 TEST_F(Lineup, AFormationDragIsSavedAndTheCardsMoveOnTheReply) {
     player().team.formation = 0;
     enter();
-    choose("campBtn");
+    tapThenSettle("campBtn");
     const Handle<Node> third = find("position3").node, fourth = find("position4").node;
     const Vec2 thirdHome = third->worldPosition(), fourthHome = fourth->worldPosition();
 
     drag(thirdHome, thirdHome + Vec2{-45, 0});
-    wait(0.3);
+    settle();
     EXPECT_EQ(third->worldPosition(), thirdHome);
     EXPECT_THAT(transport().requests(endpoint::updateFormation), IsEmpty());
 
@@ -251,7 +233,7 @@ TEST_F(Lineup, AFormationDragIsSavedAndTheCardsMoveOnTheReply) {
     EXPECT_EQ(third->worldPosition(), fourthHome);
     EXPECT_EQ(fourth->worldPosition(), thirdHome);
     EXPECT_EQ(global().playerTeamInfo.getFormation(), 18);
-    choose("closeBtn");
+    tapThenSettle("closeBtn");
     EXPECT_FALSE(shows("campHeadParent"));
 }
 
@@ -273,15 +255,16 @@ TEST_F(Lineup, AnotherPlayersLineupIsReadOnlyAndLeavesOnesOwnWhole) {
     EXPECT_EQ(sent(endpoint::getTargetData), fmt::format("targetId={}&key=23004", rival.id));
     EXPECT_EQ(textOf("cardName"), "对手");
     EXPECT_LT(std::stoll(textOf("atkText")), ownAttack);
-    for (const auto* control : {"weaponBtn", "autoEquipBtn", "campBtn", "page2", "mainbeibaobg"}) choose(control);
+    for (const auto* control : {"weaponBtn", "autoEquipBtn", "campBtn", "page2", "mainbeibaobg"})
+        tapThenSettle(control);
     EXPECT_EQ(shownPage(), "page1");
     swipe(-80);
     EXPECT_EQ(textOf("cardName"), nameOf(12001));
     EXPECT_EQ(transport().requests().size(), 1u);
 
     setGlobalData(Json::object({{"cardPlayer", Json::object({{"gold", 7}})}}));
-    choose("closeViewBtn");
-    choose("mainzhenrongbg");
+    tapThenSettle("closeViewBtn");
+    tapThenSettle("mainzhenrongbg");
     EXPECT_EQ(textOf("cardName"), player().name);
     EXPECT_EQ(std::stoll(textOf("atkText")), ownAttack);
     EXPECT_EQ(textOf("gold"), "7");
@@ -291,9 +274,9 @@ TEST_F(Lineup, ABadOrLateLineupOfAnotherPlayerChangesNothing) {
     logIn();
     transport().answerData(endpoint::getTargetData, Json::object({{"cardPlayer", Json::object({{"name", "对手"}})}}));
     showPlayerLineup(runningScene(), sandbox::botId(0));
-    wait(0.5);
+    settle();
     EXPECT_FALSE(shows("headPanel"));
-    choose("closeViewBtn");
+    tapThenSettle("closeViewBtn");
 
     transport().hold(endpoint::getTargetData);
     showPlayerLineup(runningScene(), sandbox::botId(0));
@@ -311,22 +294,22 @@ TEST_F(Lineup, TheTutorialFillsTheNewPositions) {
     logIn();
 
     enterAgainAt({1, 2});
-    choose("page2");
+    tapThenSettle("page2");
     EXPECT_TRUE(tutorial::at({1, 4}));
-    choose("mainshouyebg");  // any touch opens the picker
-    chooseBeside(nameOf(11001), "shengji");
+    tapThenSettle("mainshouyebg");  // any touch opens the picker
+    tapInRow(nameOf(11001), "shengji");
     EXPECT_EQ(player().team.members[1], 0) << "only the spotlit row takes a tap";
-    chooseBeside("桂花婶", "shengji");
+    tapInRow("桂花婶", "shengji");
     EXPECT_TRUE(tutorial::at({1, 6}) && tutorial::isDone("help1"));
 
     enterAgainAt({4, 9});
-    for (const auto* control : {"page3", "stage", "上阵"}) choose(control);
+    for (const auto* control : {"page3", "stage", "上阵"}) tapThenSettle(control);
     EXPECT_TRUE(tutorial::at({4, 13}) && tutorial::isDone("help4_3"));
-    choose("stage");
+    tapThenSettle("stage");
     EXPECT_TRUE(tutorial::at({4, 14}));
 
     enterAgainAt({9, 2});
-    choose("page4");
+    tapThenSettle("page4");
     EXPECT_TRUE(tutorial::at(tutorial::kFinished) && tutorial::isDone("help9"));
     EXPECT_EQ(shownPage(), "page4");
     EXPECT_FALSE(shows("spotlight"));
@@ -338,16 +321,16 @@ TEST_F(Lineup, TheTutorialDressesAHeroWhateverPageWasLeftOpen) {
     addTreasure(player(), 62310);
     enter();
 
-    choose("page2");
+    tapThenSettle("page2");
     enterAgainAt({8, 11});
-    for (const auto* control : {"horseBtn", "xilian"}) choose(control);
+    for (const auto* control : {"horseBtn", "xilian"}) tapThenSettle(control);
     EXPECT_TRUE(tutorial::at({8, 14}));
     EXPECT_TRUE(shows(nameOf(62310)));
 
     enterAgainAt(tutorial::kFinished);
-    choose("page5");
+    tapThenSettle("page5");
     enterAgainAt({7, 2});
-    for (const auto* control : {"autoEquipBtn", "weaponBtn"}) choose(control);
+    for (const auto* control : {"autoEquipBtn", "weaponBtn"}) tapThenSettle(control);
     EXPECT_TRUE(tutorial::at({7, 5}) && tutorial::isDone("help7"));
 }
 
@@ -363,7 +346,7 @@ TEST_P(LineupAtHeight, ATapAnywhereOnTheHeroOpensIt) {
     }
 
     for (const float share : {0.08f, 0.5f, 0.92f}) {
-        choose(Vec2{card.centre().x, card.y + share * card.height});
+        tapThenSettle(Vec2{card.centre().x, card.y + share * card.height});
         EXPECT_TRUE(shows("进 阶")) << "a tap at " << share << " of the card's height";
         enterAgainAt(tutorial::kFinished);
     }

@@ -24,10 +24,6 @@ Json server(const char* key, const char* name, Json status = 1) {
 
 class Login : public Scenario {
 protected:
-    void step(std::string_view target) {
-        tap(target);
-        wait(0.4);
-    }
     void offerServers(Json list) {
         transport().answerEnvelope(endpoint::AccountCenter, Json::object({{"method", "servers"}, {"data", list}}));
     }
@@ -36,11 +32,7 @@ protected:
     }
     void toLoginScene() {
         frames(3);
-        step("btn");
-    }
-    void fill(std::string_view box, std::string_view text) {
-        tap(box);
-        type(text);
+        tapThenSettle("btn");
     }
     std::vector<std::string> takeUrls() {
         std::vector<std::string> urls = transport().urls();
@@ -61,7 +53,7 @@ TEST_F(Login, AChannelLoginSendsTheseUrlsAndLeavesTheStoredAccountAlone) {
     offerServers(Json::array({server("a", "甲区"), server("b", "乙区")}));
     toLoginScene();
     native(sdkEvent::kLoggedIn, R"({"uid": 77, "token": "t&k=中"})");
-    wait(0.4);
+    settle();
     EXPECT_EQ(scene(), "LoginIndexScence");
     EXPECT_EQ(textOf("servername"), "乙区");
     EXPECT_THAT(textOf("versionLabel"), testing::StartsWith("版本号:1."));
@@ -94,15 +86,17 @@ TEST_F(Login, ADoubleTapStartsOneChannelLoginAndACancelledOneCanBeTriedAgain) {
     settings().channel = "baidu";
     channel().ignore("sdkLogin");
     frames(3);
-    step("btn");
-    step("btn");
+    for (int tapped = 0; tapped < 2; ++tapped) {
+        tap("btn");
+        wait(0.4);  // within the time that the button takes to arm again
+    }
     EXPECT_EQ(channel().commands("sdkLogin").size(), 1u);
 
     native(sdkEvent::kLoggedIn, "{not json");
     wait(2);
     EXPECT_EQ(scene(), "loginFirstScenceInit");
     channel().restore("sdkLogin");
-    step("btn");
+    tapThenSettle("btn");
     EXPECT_EQ(scene(), "LoginIndexScence");
 }
 
@@ -110,28 +104,28 @@ TEST_F(Login, EveryStepThatGoesWrongLeavesAWayOn) {
     offerServers(Json::array());
     toLoginScene();
     EXPECT_FALSE(shows("serverNode"));
-    step("goingame");  // asks for the list again
+    tapThenSettle("goingame");  // asks for the list again
     EXPECT_EQ(textOf("serverStatus"), "正常");
 
     takeUrls();
     answerAction(endpoint::login, "20000");  // no refusal, and no success
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_EQ(takeUrls().size(), 1u);
 
     answerAction(endpoint::setPlayer, "10003");
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_TRUE(shows("设置玩家失败"));
 
     transport().answerData(endpoint::getDataUrl, Json::object());
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_TRUE(shows("读取玩家数据失败"));
     EXPECT_EQ(scene(), "LoginIndexScence");
 
     answerAction(endpoint::login, "20001");
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_EQ(scene(), "loginFirstScenceInit");
     toLoginScene();
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_EQ(scene(), "mainMenuScene");
 }
 
@@ -166,8 +160,8 @@ TEST_F(Login, AFailedServerListOffersOnlyToQuit) {
 TEST_F(Login, ThePickerRemembersTwoServersAndTheStatusGuardsTheWayIn) {
     const Json list = Json::array({server("a", "甲区", "5"), server("b", "乙区", 6), server("c", "丙区", Json())});
     const auto choose = [&](const char* name) {
-        step("SelectServer");
-        step(name);
+        tapThenSettle("SelectServer");
+        tapThenSettle(name);
         return preferences().get("serverkey") + "," + preferences().get("serverkey2");
     };
     offerServers(list);
@@ -180,12 +174,12 @@ TEST_F(Login, ThePickerRemembersTwoServersAndTheStatusGuardsTheWayIn) {
     EXPECT_EQ(choose("甲区"), "a,");
     EXPECT_EQ(textOf("serverStatus"), "维护");
     EXPECT_EQ(statusColour(), (Color{255, 128, 0}));
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_TRUE(shows("此服务器当前正在维护"));
     EXPECT_EQ(choose("乙区"), "b,a");
     EXPECT_EQ(textOf("serverStatus"), "停服");
     EXPECT_EQ(statusColour(), kBlack);
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_TRUE(shows("此服务器尚未开启"));
     EXPECT_THAT(takeUrls(), IsEmpty());
     EXPECT_THAT(channel().commands("checkUpdate"), IsEmpty());
@@ -193,7 +187,7 @@ TEST_F(Login, ThePickerRemembersTwoServersAndTheStatusGuardsTheWayIn) {
     EXPECT_EQ(choose("乙区"), "b,a");
     EXPECT_EQ(choose("丙区"), "c,b");
     EXPECT_EQ(statusColour(), (Color{0, 255, 0}));  // no status at all is open
-    step("SelectServer");
+    tapThenSettle("SelectServer");
     EXPECT_EQ(findAll("selected").size(), 5u);  // two recent ones, and no right item in the last row
     tap(*find("zuijin2").node->findDescendant("selected"));
     EXPECT_EQ(preferences().get("serverkey") + preferences().get("serverkey2"), "bc");
@@ -214,7 +208,7 @@ TEST_F(Login, AnUpdatePromptsUntilItIsInstalledAndThenAsksForARestart) {
     channel().updateNeeded = 1;
     takeUrls();
 
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_THAT(channel().commands("checkUpdate"), ElementsAre(Command{"checkUpdate", "http://files/%s%n/version%d.%d",
                                                                        "http://files/%s%n/pkg%d.%d.%d.zip"}));
     channel().finishUpdate();
@@ -234,14 +228,14 @@ TEST_F(Login, AnUpdatePromptsUntilItIsInstalledAndThenAsksForARestart) {
 
 TEST_F(Login, RegistrationChecksItsInputAndTheAccountThenLogsIn) {
     settings().accountMode = true;
-    wait(0.4);
+    settle();
     EXPECT_THAT(takeUrls(), ElementsAre(EndsWith("/AccountCenter/?method=servers&os=test&pl=baidu&gn=vesk")));
-    step("注册");
+    tapThenSettle("注册");
     const auto submit = [&](const std::string& name, const char* password, const char* repeated) {
-        fill("account", name);
-        fill("password", password);
-        fill("repeated", repeated);
-        step("注册登录");
+        fillIn("account", name);
+        fillIn("password", password);
+        fillIn("repeated", repeated);
+        tapThenSettle("注册登录");
     };
     const std::tuple<std::string, const char*, const char*, const char*> kRefused[] = {
         {"", "a", "a", "用户名不能为空"},
@@ -266,9 +260,9 @@ TEST_F(Login, RegistrationChecksItsInputAndTheAccountThenLogsIn) {
     EXPECT_EQ(textOf("userNameText"), "Twelve_chars");
 
     restart();
-    wait(0.4);
+    settle();
     takeUrls();
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_EQ(scene(), "CreatNewRole");
     EXPECT_THAT(takeUrls(),
                 ElementsAre(EndsWith("/AccountCenter/?method=auth&account=Twelve_chars&pwd=p%26w"),
@@ -280,33 +274,33 @@ TEST_F(Login, TheAccountPanelOnlyVerifiesAndAWrongPasswordIsForgotten) {
     settings().accountMode = true;
     preferences().set("username", "ann");
     sandbox().handle("/AccountCenter/?method=reg&account=ann&pwd=right");
-    wait(0.4);
-    step("登录");
+    settle();
+    tapThenSettle("登录");
     EXPECT_EQ(textOf("txt"), "密码不能为空");
     tap("确认");
-    fill("password", "wrong");
+    fillIn("password", "wrong");
     EXPECT_FALSE(showsTextWith("wrong"));
-    step("登录");
+    tapThenSettle("登录");
     EXPECT_TRUE(shows("验证失败"));
     EXPECT_EQ(preferences().get("username"), "");
 
-    fill("account", "ann");
-    fill("password", "right");
-    step("登录");
+    fillIn("account", "ann");
+    fillIn("password", "right");
+    tapThenSettle("登录");
     EXPECT_EQ(textOf("userNameText"), "ann");
     EXPECT_EQ(storedAccount(), (std::pair<std::string, std::string>{"ann", "right"}));
     EXPECT_THAT(transport().requests(endpoint::login), IsEmpty());
 
     answerAction(endpoint::login, "20001");
-    step("goingame");
+    tapThenSettle("goingame");
     EXPECT_TRUE(shows("用户不存在或者账号密码错误"));
 
     // A password that stops working in the game leads back to the panel.
-    step("goingame");
+    tapThenSettle("goingame");
     transport().answer(endpoint::insertPlayer, {});
-    step("创建角色");
+    tapThenSettle("创建角色");
     transport().answerEnvelope(endpoint::AccountCenter, Json::object({{"method", "auth"}, {"action", "#fail#"}}));
-    step("重新连接");
+    tapThenSettle("重新连接");
     EXPECT_EQ(scene(), "LoginIndexScence");
     EXPECT_TRUE(shows("验证失败"));
     EXPECT_TRUE(shows("loginBtn"));
@@ -315,7 +309,7 @@ TEST_F(Login, TheAccountPanelOnlyVerifiesAndAWrongPasswordIsForgotten) {
 TEST_F(Login, TheCarouselChoosesTheLeaderAndThePoolOfNames) {
     settings().user = "newcomer";
     toLoginScene();
-    step("goingame");
+    tapThenSettle("goingame");
     const auto pool = [&] {
         const ConfigTable& names = (*shippedTablesOnce())["randomNames_config"];
         const std::string name = textOf("nameBox");
@@ -326,12 +320,12 @@ TEST_F(Login, TheCarouselChoosesTheLeaderAndThePoolOfNames) {
     };
     const auto choice = [&] {
         answerAction(endpoint::insertPlayer, "20000");
-        step("创建角色");
+        tapThenSettle("创建角色");
         return *transport().lastRequest(endpoint::insertPlayer).query.find("id") + " " + pool();
     };
     const auto swipe = [&](float travel) {
         drag({160, 260}, {160 + travel, 260});
-        wait(0.4);
+        settle();
     };
 
     EXPECT_EQ(choice(), "1 women");
@@ -341,7 +335,7 @@ TEST_F(Login, TheCarouselChoosesTheLeaderAndThePoolOfNames) {
     EXPECT_EQ(choice(), "2 men");
     swipe(-40);
     tap("rightSelectBtn");
-    step("rightSelectBtn");  // ignored: the cards are moving
+    tapThenSettle("rightSelectBtn");  // ignored: the cards are moving
     EXPECT_EQ(choice(), "3 men");
     EXPECT_EQ(find("content_3").node->scale().x, 1);
     EXPECT_EQ(find("content_1").node->scale().x, 0.5f);
@@ -350,11 +344,11 @@ TEST_F(Login, TheCarouselChoosesTheLeaderAndThePoolOfNames) {
 TEST_F(Login, RoleCreationRefusesBadNamesAndLeadsToThePrologue) {
     settings().user = "newcomer";
     toLoginScene();
-    step("goingame");
+    tapThenSettle("goingame");
     takeUrls();
     const auto create = [&](const std::string& name) {
-        fill("nameBox", name);
-        step("创建角色");
+        fillIn("nameBox", name);
+        tapThenSettle("创建角色");
     };
     create("");
     EXPECT_EQ(textOf("txt"), "请设置你的名字");

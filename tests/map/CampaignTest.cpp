@@ -12,11 +12,6 @@ class Campaign : public Scenario {
 protected:
     static constexpr double kLongestFight = 600;
 
-    void press(std::string_view control) {
-        tap(control);
-        wait(0.6);
-    }
-
     void openWorld(int world) {
         global().selectWorldId = world;
         open(scene::kWorldMap);
@@ -24,8 +19,7 @@ protected:
 
     void tapLowestRow() {
         auto rows = findAll("iconBtn");
-        tap(std::ranges::min(rows, {}, [](const SeenNode& row) { return row.box.y; }).touchPoint);
-        wait(0.6);
+        tapThenSettle(std::ranges::min(rows, {}, [](const SeenNode& row) { return row.box.y; }).touchPoint);
     }
 
     // Reads every talk, starts the waves and closes the panels, until `goal` is on the screen.
@@ -61,7 +55,7 @@ protected:
     Spoils fightToTheWin(const SeenNode& fightButton) {
         tap(fightButton.touchPoint);
         goOnUntil("shareBtn");
-        wait(1);
+        wait(1);  // while the panel counts up
         constexpr std::string_view kPanel = "battle/war_Settlement_01";
         return {within(kPanel, "moneyText").text, within(kPanel, "expPointText").text, within(kPanel, "expText").text};
     }
@@ -76,7 +70,7 @@ TEST_F(Campaign, AWinPaysWhatTheStagePromised) {
     };
 
     openWorld(11);
-    press("onReadyGame");
+    tapThenSettle("onReadyGame");
     const std::string stageName = textOf("levelNameText");
     const Spoils hardTier{within("item_2", "tierMoney").text, within("item_2", "tierExpPoint").text, ""};
     const Spoils paidForTier = fightToTheWin(within("item_2", "fightBtn"));
@@ -88,10 +82,10 @@ TEST_F(Campaign, AWinPaysWhatTheStagePromised) {
         }
     }
 
-    press("确 认");
+    tapThenSettle("确 认");
     goOnUntil("worldName");
     open(scene::kWorldList);
-    press("btn_1");
+    tapThenSettle("btn_1");
     auto rows = findAll("iconBtn");
     std::ranges::sort(rows, std::greater(), [](const SeenNode& row) { return row.box.y; });
     tap(rows.at(1).touchPoint);  // the elite stage in progress, below the next one
@@ -109,15 +103,15 @@ TEST_F(Campaign, ClearingAWorldBringsItsPoemAndBannerAndOpensTheNextWithItsIntro
     for (int stage = 1; stage <= 5; ++stage) player().campaign.stars.push_back({1, stage, 1});
     player().campaign.process = 1;
     logIn();
-    press("mainfubenbg");
+    tapThenSettle("mainfubenbg");
     tapBeside("开启条件:通关青石镇", "iconBtn");
     EXPECT_EQ(scene(), scene::kWorldList);
     tapLowestRow();
 
     tapBeside("镇口牌楼", "onReadyGame");
     goOnUntil("fightBtn");
-    wait(0.5);
-    press("fightBtn");
+    settle();
+    tapThenSettle("fightBtn");
     EXPECT_EQ(sent(endpoint::insertNormalWroldProcess), "worldId=1&levelId=6&difficulty=1&key=4001");
     goOnUntil("poem_1");
     goOnUntil("worldNamePng");
@@ -125,7 +119,7 @@ TEST_F(Campaign, ClearingAWorldBringsItsPoemAndBannerAndOpensTheNextWithItsIntro
     EXPECT_EQ(textOf("currentStarNumText"), "6");
 
     waitUntil([this] { return !shows("worldNamePng"); });
-    press("backBtn");
+    tapThenSettle("backBtn");
     tapBeside("获得星数  0/" + std::to_string(global().levelInfos.getWorldTotalStarNum(2)), "iconBtn");
     waitFor("poem_1");
     EXPECT_EQ(getStringForKey("preCaption2"), "1");
@@ -135,14 +129,14 @@ TEST_F(Campaign, ALostOrRefusedFightLeavesTheMapAsItWas) {
     logIn();
     openWorld(12);
     tapBeside("壁画窟", "onReadyGame");
-    wait(0.6);
+    settle();
     transport().answerData(endpoint::insertNormalWroldProcess, Json::object({{"id", 11204}, {"msg", "2"}}));
-    press("fightBtn");
+    tapThenSettle("fightBtn");
     EXPECT_TRUE(shows("战斗失败请稍后重试"));
 
     transport().editReply(endpoint::updateNormalWroldProcess,
                           [](Json& reply) { reply.member("data").member("replay").set("win", 0); });
-    press("fightBtn");
+    tapThenSettle("fightBtn");
     goOnUntil("peiyangBtn");
     wait(2);
     tap(Vec2{5, 5});
@@ -156,23 +150,23 @@ TEST_F(Campaign, ASweepAsksForStaminaListsItsFightsAndThenRestsForAnHour) {
     logIn();
     global().playerInfo.setLevel(global().playerInfo.getLevel() + 1);  // an earlier level-up is no news
     openWorld(11);
-    for (const char* control : {"onReadyGame", "sweepBtn", "buyBtn", "useBtn"}) press(control);
+    for (const char* control : {"onReadyGame", "sweepBtn", "buyBtn", "useBtn"}) tapThenSettle(control);
     EXPECT_EQ(sent(endpoint::buyItem), "&goodId=8&count=1&key=36002");
     EXPECT_TRUE(shows("体力增加25点"));
     EXPECT_EQ(textOf("energyText"), "55/150");
 
     transport().answerData(endpoint::updateNormalWroldProcessCombo, Json::object());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        press("onReadyGame");
-        press("sweepBtn");
+        tapThenSettle("onReadyGame");
+        tapThenSettle("sweepBtn");
     }
     EXPECT_THAT(sent(endpoint::updateNormalWroldProcessCombo), testing::EndsWith("&difficulty=3&count=10&key=4003"));
     EXPECT_TRUE(shows("第1次"));
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_EQ(shows("levelNode2"), player().level > 60);
     while (shows("bonusItemParent") || shows("levelNode2")) tap(Vec2{5, 5});
 
-    press("onReadyGame");
+    tapThenSettle("onReadyGame");
     EXPECT_FALSE(shows("sweepBtn"));
     EXPECT_THAT(textOf("cooldown"), testing::StartsWith("00:59:5"));
     clock().advanceSeconds(kSecondsPerHour);
@@ -184,7 +178,7 @@ TEST_F(Campaign, APillThatWasNotUsedAnnouncesNoGain) {
     logIn();
     openWorld(11);
     transport().answerData(endpoint::useItem, Json::object());
-    for (const char* control : {"onReadyGame", "fightBtn", "useBtn"}) press(control);
+    for (const char* control : {"onReadyGame", "fightBtn", "useBtn"}) tapThenSettle(control);
     EXPECT_EQ(sent(endpoint::useItem), "&id=90009&count=1&key=36002");
     EXPECT_FALSE(shows("体力增加25点"));
 }
@@ -193,12 +187,12 @@ TEST_F(Campaign, AChestIsClaimedOnce) {
     player().worldRewards.clear();
     logIn();
     openWorld(2);
-    press("chestBtn");
-    press("sureBtn");
+    tapThenSettle("chestBtn");
+    tapThenSettle("sureBtn");
     EXPECT_THAT(sent(endpoint::getNormalWorldReward2), testing::MatchesRegex("id=2[0-9]&key=4002"));
-    press("确认");
+    tapThenSettle("确认");
     wait(3);
-    press("chestBtn");
+    tapThenSettle("chestBtn");
     EXPECT_TRUE(shows("taken"));
     EXPECT_FALSE(shows("sureBtn"));
 }
@@ -212,6 +206,7 @@ TEST(StarChests, ThresholdsGoByIdAndContentsByStars) {
                                                 "22\t2\t20\td\n");
     const auto keys = [](const std::vector<const ConfigRow*>& chests) {
         std::vector<std::string> keys;
+        keys.reserve(chests.size());
         for (const ConfigRow* chest : chests) keys.push_back(chest->key());
         return keys;
     };
@@ -244,7 +239,7 @@ TEST_F(Campaign, TheElitePopupHasAGateOfItsOwn) {
         global().levelInfos.currentPlayingWorld = each.normalInProgress;
         global().playerInfo.setLevel(each.playerLevel);
         campaign::showHeroWordDetail(kStage, runningScene());
-        wait(0.6);
+        settle();
         EXPECT_EQ(shows("战斗"), each.refusal.empty()) << each.refusal;
         EXPECT_TRUE(each.refusal.empty() || shows(each.refusal)) << each.refusal;
     }
@@ -252,13 +247,13 @@ TEST_F(Campaign, TheElitePopupHasAGateOfItsOwn) {
 
 TEST_F(Campaign, AnEliteFightCountsAndComesBackToItsTab) {
     logIn();
-    press("mainfubenbg");
-    press("btn_1");
+    tapThenSettle("mainfubenbg");
+    tapThenSettle("btn_1");
     transport().answerData(endpoint::insertHeroWroldProcess, Json::object({{"id", 30002}, {"mag", 2}}));
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(scene(), scene::kWorldList);
         tapLowestRow();
-        press("sureBtn");
+        tapThenSettle("sureBtn");
     }
     EXPECT_THAT(sent(endpoint::insertHeroWroldProcess), testing::MatchesRegex("id=3000[0-9]&key=3003"));
     goOnUntil("heroCount");
@@ -268,16 +263,16 @@ TEST_F(Campaign, AnEliteFightCountsAndComesBackToItsTab) {
 TEST_F(Campaign, TheMoneyTreePaysAlsoWhenItsFirstClaimFails) {
     logIn();
     const std::int64_t silver = global().playerInfo.money;
-    press("mainfubenbg");
-    press("btn_3");
+    tapThenSettle("mainfubenbg");
+    tapThenSettle("btn_3");
     tapLowestRow();
-    press("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_EQ(sent(endpoint::insertMoneyLevel), "&key=3002");
 
     transport().answer(endpoint::getNormalWorldReward, {200, " "});
     waitFor("sureBtn", kLongestFight);
-    wait(1);
-    for (const char* control : {"sureBtn", "quxiao", "sureBtn"}) press(control);
+    settle();
+    for (const char* control : {"sureBtn", "quxiao", "sureBtn"}) tapThenSettle(control);
     EXPECT_EQ(scene(), scene::kWorldList);
     EXPECT_TRUE(shows("今日剩余次数:1"));
     EXPECT_GT(global().playerInfo.money, silver);
@@ -287,24 +282,24 @@ TEST_F(Campaign, TheTowerIsClimbedSweptAndReset) {
     logIn();
     open(scene::kTower);
     EXPECT_EQ(textOf("cengTTF"), "5层");
-    press("bossBtn");
+    tapThenSettle("bossBtn");
     goOnUntil("爬塔奖励");
-    wait(0.5);
-    press("确认");
+    settle();
+    tapThenSettle("确认");
     EXPECT_EQ(textOf("cengTTF"), "6层");
 
-    press("saodang");
+    tapThenSettle("saodang");
     EXPECT_TRUE(shows("扫荡到第24层是否进行扫荡？"));
-    press("确认");
+    tapThenSettle("确认");
     EXPECT_THAT(textOf("cleanTimeTTF"), testing::StartsWith("扫荡倒计时:00:09:2"));
     EXPECT_FALSE(find("chongzhi").enabled);
     clock().advanceSeconds(600);
     waitFor("领取奖励", 2);
-    press("saodang");
-    press("确认");
+    tapThenSettle("saodang");
+    tapThenSettle("确认");
     EXPECT_EQ(textOf("cengTTF"), "25层");
 
-    for (const char* control : {"chongzhi", "确认", "chongzhi", "确认", "chongzhi"}) press(control);
+    for (const char* control : {"chongzhi", "确认", "chongzhi", "确认", "chongzhi"}) tapThenSettle(control);
     EXPECT_EQ(textOf("cengTTF"), "1层");
     EXPECT_TRUE(shows("是否花费200金币 重置试练塔回到第1层？"));
 }
@@ -315,7 +310,7 @@ TEST_F(Campaign, ATowerStateOutOfRangeIsHeldWithinIt) {
                            *Json::parse(R"({"towerData":{"currentFloor":"9999","deathCount":7,"cleanStatus":"0"}})"));
     open(scene::kTower);
     EXPECT_EQ(textOf("cengTTF"), "100层");
-    press("bossBtn");
+    tapThenSettle("bossBtn");
     EXPECT_TRUE(shows("已经通关最高层"));
     EXPECT_THAT(transport().requests(endpoint::updateTower), IsEmpty());
 }

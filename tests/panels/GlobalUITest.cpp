@@ -13,7 +13,7 @@ protected:
     void showRewards(std::string_view rewards, std::optional<std::string> title = {}) {
         showRewardPanel(
             *screen, rewards, [this] { ++confirmations; }, std::move(title));
-        driver.wait(0.3);
+        driver.settle();
     }
     bool isPanelThere() { return screen->findDescendant("cells") != nullptr; }
 
@@ -47,7 +47,7 @@ TEST_F(SharedPanels, RewardsFlyToTheirCountersAfterTheConfirmation) {
     }
     driver.wait(1.7);
     EXPECT_TRUE(isPanelThere());
-    driver.wait(0.3);
+    driver.settle();
     EXPECT_FALSE(isPanelThere());
 }
 
@@ -69,14 +69,14 @@ TEST_F(SharedPanels, ATitledPanelClosesAtOnceAndOnlyItsButtonCallsBack) {
     EXPECT_TRUE(driver.shows("noname"));
     driver.drag({160, 20}, {163, 20});
     EXPECT_TRUE(driver.shows("奖励预览"));
-    tapAndSettle("mainbeibaobg");
+    driver.tapThenSettle("mainbeibaobg");
     EXPECT_FALSE(isPanelThere());
     EXPECT_NE(driver.scene(), "BagScene");
     EXPECT_EQ(confirmations, 0);
 
     showRewards("", "");
     EXPECT_FALSE(driver.showsPicture("Text_Congratulation_01"));
-    tapAndSettle("sureBtn");
+    driver.tapThenSettle("sureBtn");
     EXPECT_FALSE(isPanelThere());
     EXPECT_EQ(confirmations, 1);
 }
@@ -84,14 +84,14 @@ TEST_F(SharedPanels, ATitledPanelClosesAtOnceAndOnlyItsButtonCallsBack) {
 TEST_F(SharedPanels, TheTutorialsNextSpotlightOutlastsTheRewardPanel) {
     tutorial::moveTo({6, 3});
     showRewardPanel(*screen, "90033*5", [this] { highLight(*screen, screen->button("mainfubenbg")); });
-    driver.wait(1);
+    driver.settle();
     EXPECT_TRUE(tutorial::at({6, 4}));
     driver.tap(Vec2{10, 10});
     driver.tap("sureBtn");
     driver.wait(3.5);
-    tapAndSettle("mainbeibaobg");
+    driver.tapThenSettle("mainbeibaobg");
     EXPECT_NE(driver.scene(), "BagScene");
-    tapAndSettle("mainfubenbg");
+    driver.tapThenSettle("mainfubenbg");
     EXPECT_EQ(driver.scene(), "mapSelectScene");
 }
 
@@ -103,7 +103,7 @@ TEST_F(SharedPanels, ThePlayersPanelCountsDownToTheNextPoint) {
         Json::array({Json::object({{"id", 1}, {"tid", 19001}}), Json::object({{"id", 2}, {"tid", 10006}})});
     setGlobalData(Json::object({{"playerBag", Json::object({{"cardRoles", heroes}})},
                                 {"team", Json::object({{"members", Json::array({1, 2, 0, 0, 0, 0})}})}}));
-    tapAndSettle("checkPlayerInfo");
+    driver.tapThenSettle("checkPlayerInfo");
     const std::pair<const char*, const char*> figures[] = {{"onteam", "2/3"},
                                                            {"exp", "30/120"},
                                                            {"energy2", "10/20"},
@@ -124,7 +124,7 @@ TEST_F(SharedPanels, TheHigherPowerStrikesFirstAndATieIsOurs) {
     for (const auto& [foePower, isOurs] : {std::pair{1199, true}, {1200, true}, {1201, false}}) {
         newScreen();
         showPVPFirst(*screen, 1200, foePower);
-        driver.wait(1);
+        driver.settle();
         EXPECT_EQ(driver.find("signForFirst").touchPoint.x < 160, isOurs) << foePower;
     }
 }

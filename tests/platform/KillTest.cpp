@@ -49,7 +49,8 @@ TEST(Preferences, AKillDuringAFlushLosesNothingThatWasSavedBeforeAndItsDraftGoes
     const std::string others[] = {fmt::format("preferences.json.{}.new", getppid()),
                                   fmt::format("state.json.{}.new", killed)};
     const std::string stale = fmt::format("preferences.json.{}.new", killed);
-    for (const std::string& draft : {others[0], others[1], stale}) writeFileAtomically(home + "/" + draft, "half");
+    for (const std::string& draft : {others[0], others[1], stale})
+        writeFileAtomically(fmt::format("{}/{}", home, draft), "half");
     PreferencesFile reopened(home);
     EXPECT_EQ(draftsIn(home), (std::vector<std::string>{others[0], others[1]}));
     std::filesystem::remove_all(home);

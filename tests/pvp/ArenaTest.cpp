@@ -20,20 +20,20 @@ TEST(ArenaRules, RewardsChangeAtTheEdgesOfTheirBands) {
 TEST_F(Hub, OpensOnlyTheModesOfThePlayersLevelAndIgnoresADrag) {
     player().level = 14;
     logIn();
-    step("mainpvpbg");
-    step("shilianta");
+    tapThenSettle("mainpvpbg");
+    tapThenSettle("shilianta");
     EXPECT_TRUE(shows("试练塔28级开启"));
     drag({160, 340}, {160, 370});
-    wait(1);
+    settle();
     EXPECT_EQ(scene(), scene::kPvp);
 
-    step("mainshouyebg");
+    tapThenSettle("mainshouyebg");
     tutorial::moveTo({11, 2});
-    step("mainpvpbg");
+    tapThenSettle("mainpvpbg");
     EXPECT_TRUE(tutorial::isDone("help11"));
-    step("duobao");
+    tapThenSettle("duobao");
     EXPECT_EQ(scene(), scene::kPvp) << "the spotlight is on the arena";
-    step("jingjichang");
+    tapThenSettle("jingjichang");
     EXPECT_EQ(scene(), scene::kArena);
     EXPECT_TRUE(showsTextWith("打赢排在前面的人"));
     EXPECT_EQ(tutorial::current(), tutorial::kFinished);
@@ -77,14 +77,14 @@ TEST_F(Arena, DrawsTroopRowsAndStartsNoBattleWithoutAReplay) {
 
     transport().answerData(endpoint::updatePlayerRank, ladder(1001).set("mag", 2));
     tapBeside("浪里梭", "tiaozhan");
-    wait(0.5);
+    settle();
     EXPECT_EQ(sent(endpoint::updatePlayerRank), "rank=101&key=31002");
     EXPECT_EQ(textOf("myrank"), "当前排名:1001");
 
     transport().answerData(endpoint::updatePlayerRank, Json::object({{"cardPlayer", Json::object({{"energy2", 1}})}}));
-    step("tiaozhan");
+    tapThenSettle("tiaozhan");
     EXPECT_EQ(scene(), scene::kArena);
-    step("tiaozhan");
+    tapThenSettle("tiaozhan");
     EXPECT_TRUE(showsTextWith("您的武力不足"));
     EXPECT_EQ(timesSent(endpoint::updatePlayerRank), 2u);
 }
@@ -101,7 +101,7 @@ TEST_F(Arena, StandsStillForTheHourAfterThePayout) {
     EXPECT_EQ(timesSent(endpoint::updatePlayerRank), 0u);
 
     setLocalTime(22, 59, 58);
-    step("paihang");
+    tapThenSettle("paihang");
     EXPECT_TRUE(shows("排名:1") && shows("72000") && !shows("tiaozhan"));
     EXPECT_EQ(player().pendingRewards.back().reward, "98000*49464,99500*1870");
     waitUntil([&] { return textOf("timeto22") != "奖励发放中"; });
@@ -111,18 +111,18 @@ TEST_F(Arena, StandsStillForTheHourAfterThePayout) {
 TEST_F(Arena, ExchangesHonourWithinTheLimits) {
     logIn();
     open(scene::kArena);
-    step("duihuan");
+    tapThenSettle("duihuan");
     transport().answerEnvelope(endpoint::updateArenaReward, Json::object());
     const auto exchange = [&](std::string_view offer) {
         tapBeside(offer, "shiyong");
-        wait(1);
+        settle();
     };
     exchange("荣誉:20000 共可兑换1次");
     EXPECT_FALSE(shows("sureBtn")) << "a reply without data is no success";
 
     exchange("荣誉:20000 共可兑换1次");
     EXPECT_EQ(sent(endpoint::updateArenaReward), "&id=12&key=31003");
-    step("sureBtn");
+    tapThenSettle("sureBtn");
     wait(2);
     EXPECT_EQ(textOf("myfame1"), "当前荣誉:0");
     exchange("荣誉:20000 共可兑换0次");
@@ -160,9 +160,10 @@ protected:
 TEST_F(Contest, AFightComesBackToItsTabAndTellsTheGainsOnce) {
     logIn();
     open(scene::kContest);
-    step("shuaxinduishou");
+    tapThenSettle("shuaxinduishou");
     EXPECT_TRUE(shows("等待刷新时间"));
-    step("icon3");
+    tap("icon3");
+    wait(0.5);
     EXPECT_THAT(sent(endpoint::updateCompeteData), testing::MatchesRegex("&id=20000[0-9]+"));
     EXPECT_TRUE(playBattle());
     EXPECT_TRUE(showsTextWith(" 获得威望:10"));
@@ -171,11 +172,12 @@ TEST_F(Contest, AFightComesBackToItsTabAndTellsTheGainsOnce) {
     editData(endpoint::updateCompeteData, [](Json& data) {
         data.set("scoreAdd", 0).set("pointAdd", "2").member("replay").member("replay").set("win", 0);
     });
-    step("icon1");
+    tap("icon1");
+    wait(0.5);
     EXPECT_FALSE(playBattle());
     EXPECT_TRUE(shows("获得积分:0 获得威望:2"));
     wait(11);
-    step("shuaxinduishou");
+    tapThenSettle("shuaxinduishou");
     EXPECT_EQ(timesSent(endpoint::refreshCompeteData), 1u);
     EXPECT_FALSE(showsTextWith("获得积分"));
     EXPECT_TRUE(shows("shuaxinTime"));
@@ -187,25 +189,25 @@ TEST_F(Contest, ChecksBeforeAFight) {
     EXPECT_EQ(textOf("desc1"), "可获得 较高积分\nLv.40\n甲\n乙");
     EXPECT_EQ(textOf("desc2"), "可获得 一般积分\nLv.40\n甲\n乙");
     EXPECT_FALSE(shows("icon3"));
-    step("icon1");
+    tapThenSettle("icon1");
     EXPECT_TRUE(shows("挑战次数不足"));
-    step("buycishu");
+    tapThenSettle("buycishu");
     EXPECT_TRUE(shows("今日购买比武次数已达上限"));
 
     openWith({{"displayType", 1}});
-    step("icon1");
+    tapThenSettle("icon1");
     EXPECT_TRUE(shows("badge1") && !shows("shuaxinduishou"));
 
     setLocalTime(23, 0, 0);
     openWith({{"displayType", 2}});
-    step("icon1");
+    tapThenSettle("icon1");
     EXPECT_TRUE(shows("23点-8点 无法进行比武"));
     EXPECT_EQ(timesSent(endpoint::updateCompeteData), 0u);
 
     setLocalTime(22, 59, 55);
     openWith({});
     wait(10);
-    step("icon2");
+    tapThenSettle("icon2");
     EXPECT_EQ(sent(endpoint::updateCompeteData), "&id=6") << "the hour is the one at which the tab was built";
     EXPECT_EQ(textOf("jifen"), "1960") << "the server's refusal redraws the tab";
 }
@@ -214,19 +216,19 @@ TEST_F(Contest, BuysFightsWithoutMergingTheReply) {
     player().gold = 30;
     logIn();
     openWith({{"buyCount", 16}});
-    step("buycishu");
-    step("add10");
+    tapThenSettle("buycishu");
+    tapThenSettle("add10");
     EXPECT_EQ(textOf("money"), "40");
-    step("sureBtn");
+    tapThenSettle("sureBtn");
     EXPECT_TRUE(shows("金币不足，快去充值"));
-    step("reduce");
-    step("sureBtn");
+    tapThenSettle("reduce");
+    tapThenSettle("sureBtn");
     EXPECT_EQ(sent(endpoint::updateBuyCount), "&count=3");
     EXPECT_EQ(textOf("cishu"), "23/20");
     EXPECT_EQ(player().gold, 0);
     EXPECT_EQ(global().playerInfo.gold, 30);
 
-    step("paihang");
+    tapThenSettle("paihang");
     EXPECT_TRUE(shows("积分:\n2400"));
     EXPECT_EQ(textOf("ownScore"), "1960");
 }
@@ -235,7 +237,7 @@ TEST_F(Contest, TakesRevengeAndExchangesPrestige) {
     player().prestige = 790;
     logIn();
     open(scene::kContest);
-    step("chouren");
+    tapThenSettle("chouren");
     const std::string foe = sandbox().world().view(sandbox::botId(24)).name;
     tapBeside(foe, "fuchou");
     wait(0.5);
@@ -245,12 +247,12 @@ TEST_F(Contest, TakesRevengeAndExchangesPrestige) {
     EXPECT_TRUE(shows("fuchou") && !shows(foe));
     EXPECT_EQ(global().playerInfo.money, player().money);
 
-    step("duihuan");
+    tapThenSettle("duihuan");
     EXPECT_EQ(textOf("weiwang"), "威望：800");
     tapBeside("需要威望:800", "shiyong");
-    wait(1);
+    settle();
     EXPECT_EQ(sent(endpoint::updateRewardData), "&id=8");
-    step("sureBtn");
+    tapThenSettle("sureBtn");
     wait(2);
     EXPECT_EQ(textOf("weiwang"), "威望：0");
     tapBeside("需要威望:600", "shiyong");

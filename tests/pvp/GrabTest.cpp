@@ -23,13 +23,13 @@ protected:
     }
     void swipe(float distance) {
         drag({160, 200}, {160 + distance, 200});
-        wait(0.5);
+        settle();
     }
     bool showsCard(Tid treasure) { return shows(global().iconManager().getInfoByTid(treasure).name); }
     // The last slot of the first card holds the piece that the player lacks.
     void openAttackList() {
-        step("pieceBtn");
-        step("atkBtn");
+        tapThenSettle("pieceBtn");
+        tapThenSettle("atkBtn");
     }
     std::vector<std::string> opponents() {
         std::vector<std::string> ids;
@@ -38,7 +38,7 @@ protected:
     }
     void rob(int rowFromBottom) {
         tapBeside(pvp::grabState().opponents[rowFromBottom].name, "itemAtkBtn");
-        wait(0.5);
+        wait(0.5);  // a fight may begin
     }
 };
 
@@ -71,22 +71,21 @@ TEST_F(Grab, SwipesBetweenCardsAndRemembersEachKinds) {
     swipe(-50);
     EXPECT_TRUE(showsCard(kHorse));
     EXPECT_FALSE(shows("宝物信息")) << "a swipe over a button is no tap";
-    step("combineBtn");
+    tapThenSettle("combineBtn");
     EXPECT_TRUE(shows("碎片不全,请收集"));
 
     const auto& heads = dynamic_cast<const ScrollView&>(*find("heads").node);
     for (int card = 1; card < 6; ++card) swipe(-60);
     constexpr float kStep = 119.0f * 50 / 120;  // the strip's cells are 50 wide
     EXPECT_FLOAT_EQ(heads.offset(), -kStep) << "the sixth head is the fifth in view";
-    tap(Vec2{60, find("heads").box.centre().y});
-    wait(0.5);
+    tapThenSettle(Vec2{60, find("heads").box.centre().y});
     EXPECT_TRUE(showsCard(62320));
     EXPECT_FLOAT_EQ(heads.offset(), -kStep) << "a head that is tapped never scrolls the strip";
 
-    step("bookGrabBtn");
+    tapThenSettle("bookGrabBtn");
     EXPECT_TRUE(showsCard(62130));
-    step("backBtn");
-    step("duobao");
+    tapThenSettle("backBtn");
+    tapThenSettle("duobao");
     EXPECT_TRUE(showsCard(62320));
 }
 
@@ -116,7 +115,7 @@ TEST_F(Grab, CombinesOnceWhateverIsTouchedDuringTheEffect) {
     EXPECT_EQ(timesSent(endpoint::updatePieces), 1u);
     EXPECT_EQ(sent(endpoint::updatePieces), "tid=62310&ids=4&ids=6&ids=9&key=30005");
 
-    step("pieceBtn");
+    tapThenSettle("pieceBtn");
     EXPECT_EQ(textOf("pieceCount"), "当前拥有：1") << "a reply without data opens nothing and keeps the pieces";
     EXPECT_FALSE(shows("atkBtn"));
 }
@@ -157,23 +156,25 @@ TEST_F(Grab, ATruceRunsUntilThePlayerRobsAnother) {
     player().gold = 20;
     player().stacks.erase(90034);
     enter();
-    step("notFightBtn");
-    step("btn_2");
+    tapThenSettle("notFightBtn");
+    tapThenSettle("btn_2");
     EXPECT_TRUE(shows("对不起，您的免战牌不足"));
-    step("btn_1");
+    tapThenSettle("btn_1");
     waitFor("免战剩余:03:59:58");
-    step("notFightBtn");
-    step("btn_1");
+    tapThenSettle("notFightBtn");
+    tapThenSettle("btn_1");
     EXPECT_TRUE(shows("对不起，您的金币不足"));
     tap(Vec2{20, 400});
 
     openAttackList();
+    wait(1);  // the list shows the truce from the next tick of its countdown
     EXPECT_EQ(findAll("noWarText").size(), 2u);
     rob(3);
-    step("取消");
+    tapThenSettle("取消");
     EXPECT_EQ(timesSent(endpoint::plunderPlayer), 0u);
     rob(3);
-    step("确认");
+    tap("确认");
+    wait(0.5);
     playBattle();
     EXPECT_FALSE(shows("noWarText"));
 }
@@ -186,7 +187,7 @@ TEST_F(Grab, TheTruceCountsDownFromTheNextTickFractionAndAll) {
         endpoint::updateNowarByGold,
         Json::object({{"resTime", kServerMs},
                       {"data", Json::object({{"noWar", Json::object({{"noWarTime", kServerMs + 5400}})}})}}));
-    step("notFightBtn");
+    tapThenSettle("notFightBtn");
     tap("btn_1");
     std::vector<std::string> seen;
     for (int frame = 0; frame < 8 * 60; ++frame) {
@@ -205,7 +206,7 @@ TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
     openAttackList();
     EXPECT_TRUE(shows("抢夺0次"));
     rob(0);
-    step("useBtn");
+    tapThenSettle("useBtn");
     EXPECT_EQ(global().playerInfo.energy2, 11);
 
     const auto attempt = [](int success) {
@@ -218,23 +219,23 @@ TEST_F(Grab, RobsAsOftenAsTheEnergyPaysFor) {
                       {"cardPlayer", Json::object({{"level", 61}})}}));
     EXPECT_EQ(textOf("energyText"), "1/20") << "the list keeps what it showed when it opened";
     EXPECT_TRUE(shows("抢夺0次"));
-    step("changeAtkListBtn");
+    tapThenSettle("changeAtkListBtn");
     EXPECT_TRUE(shows("抢夺0次")) << "new opponents keep the count of the list's opening";
-    step("backBtn");
+    tapThenSettle("backBtn");
     openAttackList();
     EXPECT_EQ(textOf("energyText"), "11/20");
-    step("抢夺5次");
+    tapThenSettle("抢夺5次");
     EXPECT_EQ(sent(endpoint::plunderNPC2), "count=5&id=72313");
     wait(3);
     EXPECT_TRUE(shows("levelNode2"));
     tap(Vec2{20, 400});
     EXPECT_EQ(textOf("titlettf"), "抢夺2次 抢到了 " + pvp::pieceName(kThirdPiece) + "\n连续抢夺终止");
     EXPECT_EQ(textOf("rewardexp"), "122");
-    step("自动抽取2次");
-    wait(1);
-    step("sureBtn");
+    tapThenSettle("自动抽取2次");
+    settle();
+    tapThenSettle("sureBtn");
     wait(2);
-    step("pieceBtn");
+    tapThenSettle("pieceBtn");
     EXPECT_EQ(textOf("pieceCount"), "当前拥有：1");
 }
 
@@ -242,11 +243,11 @@ TEST_F(Grab, NoRobberiesOpenNoPopup) {
     enter();
     openAttackList();
     transport().answerData(endpoint::plunderNPC2, Json::object({{"rewards", Json::array()}}));
-    step("itemAtkCountBtn");
+    tapThenSettle("itemAtkCountBtn");
     EXPECT_FALSE(shows("chouqujiangli") || shows("changeAtkListBtn"));
 
     openAttackList();
-    step("itemAtkCountBtn");
+    tapThenSettle("itemAtkCountBtn");
     EXPECT_TRUE(shows("抢第1次奖励"));
     EXPECT_EQ(player().stacks[kThirdPiece], 1);
 }
@@ -261,7 +262,7 @@ TEST_P(GrabAtHeight, SwipesOnlyBelowTheSameBandAtEveryHeight) {
     }
     for (const auto& [from, moves] : {std::pair{305.0f, false}, {303.0f, true}}) {
         drag({300, from}, {180, from});
-        wait(0.5);
+        settle();
         EXPECT_EQ(showsCard(62320), moves) << "a touch going down at " << from;
     }
 }
@@ -273,8 +274,7 @@ protected:
     NewcomersGrab() : Grab("newcomer") {}
 
     void follow(std::string_view control, int nextStep) {
-        tap(control);
-        wait(1.5);
+        tapThenSettle(control);
         EXPECT_EQ(tutorial::current(), (tutorial::Step{8, nextStep})) << control;
     }
 };
@@ -302,7 +302,7 @@ TEST_F(NewcomersGrab, TheTutorialRobsAndCombinesTheFirstHorse) {
 
     tutorial::moveTo({8, 14});
     open(scene::kPvp);
-    step("duobao");
+    tapThenSettle("duobao");
     EXPECT_EQ(tutorial::current(), tutorial::kFinished);
 }
 

@@ -24,10 +24,10 @@ protected:
             const int ownRank = std::stoi(textOf("myrank").substr(std::string_view("当前排名:").size()));
             tapBeside(fmt::format("排名:{}", ownRank - 1), "tiaozhan");  // the sandbox moves the player on a win
         } else if (mode == scene::kContest) {
-            step("icon3");
+            tap("icon3");
         } else {
-            step("pieceBtn");
-            step("atkBtn");
+            tapThenSettle("pieceBtn");
+            tapThenSettle("atkBtn");
             tapBeside(pvp::grabState().opponents[0].name, "itemAtkBtn");
         }
         wait(0.5);
@@ -42,7 +42,7 @@ TEST_F(Handoff, AWinWhoseBoxesCannotBeReadStillLeadsBackToTheModesScreen) {
         {scene::kGrab, Json::object({{"reward", "box,box,box"}, {"success", 0}})},
     };
     for (const auto& [mode, reward] : cases) {
-        editData(fightPath(mode), [&reward](Json& data) {
+        editData(fightPath(mode), [&reward = reward](Json& data) {
             data.member("replay").member("replay").set("win", "1");
             data.set("reward", reward);
         });
@@ -50,8 +50,8 @@ TEST_F(Handoff, AWinWhoseBoxesCannotBeReadStillLeadsBackToTheModesScreen) {
         watchBattle();
         EXPECT_TRUE(shows("服务器传过来奖励错误")) << mode;
         EXPECT_FALSE(shows("selectBtn_1")) << mode;
-        step("sureBtn");
-        wait(1);
+        tapThenSettle("sureBtn");
+        settle();
         EXPECT_EQ(scene(), mode);
     }
 }

@@ -10,11 +10,6 @@ class PvpScenario : public Scenario {
 protected:
     using Scenario::Scenario;
 
-    void step(std::string_view target) {
-        tap(target);
-        wait(0.5);
-    }
-
     std::size_t timesSent(std::string_view path) { return transport().requests(path).size(); }
 
     void editData(std::string_view path, std::function<void(Json& data)> edit) {
@@ -38,8 +33,8 @@ protected:
     // Leaves the result panel, and tells whether it was the winner's.
     bool confirmResult() {
         const bool won = shows("selectBtn_1");
-        if (won) step("selectBtn_1");
-        step("sureBtn");
+        if (won) tapThenSettle("selectBtn_1");
+        tapThenSettle("sureBtn");
         return won;
     }
 

@@ -9,18 +9,7 @@ protected:
     void openShopAt(std::string_view button) {
         logIn();
         open(scene::kShop);
-        step(button);
-    }
-
-    void step(std::string_view button) {
-        tap(button);
-        wait(0.5);
-    }
-
-    void buyRow(std::string_view name, std::string_view button) {
-        scrollTo(name);
-        tapBeside(name, button);
-        wait(0.5);
+        tapThenSettle(button);
     }
 };
 
@@ -29,29 +18,29 @@ TEST_F(Purchase, BuysAnItemAtRisingPricesUpToItsDailyCap) {
     player().vip = 8;  // ten stamina pills a day
     player().variableBuyItem[8] = 7;
     openShopAt("daoju");
-    buyRow("体力丹", "buyBtn");
+    tapInRow("体力丹", "buyBtn");
     tap("+10");
     EXPECT_EQ(textOf("buycount"), "3");
     EXPECT_EQ(textOf("money"), "290");
-    step("确认");
+    tapThenSettle("确认");
     EXPECT_TRUE(shows("金币不足，快去充值"));
 
     player().gold = global().playerInfo.gold = 290;
     const float rowY = findAll("体力丹").front().box.y;
-    step("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(sent(endpoint::buyItem), "&goodId=8&count=3&key=5001");
     EXPECT_TRUE(shows("成功购买 体力丹  3个"));
     EXPECT_EQ(textOf("gold"), "0");
     EXPECT_FLOAT_EQ(find("体力丹").box.y, rowY);
     EXPECT_TRUE(shows("今日还可购买 0 次"));
-    buyRow("体力丹", "buyBtn");
+    tapInRow("体力丹", "buyBtn");
     EXPECT_TRUE(shows("该物品的购买次数已用完"));
 
     clock().advanceSeconds(kSecondsPerDay);
     open(scene::kHome);
     open(scene::kShop);
-    step("daoju");
-    buyRow("体力丹", "buyBtn");
+    tapThenSettle("daoju");
+    tapInRow("体力丹", "buyBtn");
     EXPECT_EQ(textOf("money"), "20");
 }
 
@@ -61,18 +50,18 @@ TEST_F(Purchase, SellsEachGiftPackOnceToThoseOfItsLevel) {
     player().variableBuyGift.clear();
     openShopAt("libao");
     EXPECT_ANY_THROW(scrollTo("VIP4礼包"));
-    buyRow("VIP3礼包", "goumai");
+    tapInRow("VIP3礼包", "goumai");
     EXPECT_TRUE(shows("vip等级不足，快去充值"));
 
-    buyRow("VIP1礼包", "goumai");
+    tapInRow("VIP1礼包", "goumai");
     EXPECT_EQ(sent(endpoint::buyGift), "&goodId=2&key=5002");
     EXPECT_TRUE(shows("成功购买VIP1礼包"));
     EXPECT_FALSE(find("已购买").enabled);
     EXPECT_EQ(player().stacks[95001], 1);
-    buyRow("VIP0礼包", "goumai");
+    tapInRow("VIP0礼包", "goumai");
     EXPECT_TRUE(shows("金币不足，快去充值"));
 
-    buyRow("VIP1礼包", "iconbtn");
+    tapInRow("VIP1礼包", "iconbtn");
     EXPECT_TRUE(shows("招募令"));
 }
 
@@ -81,7 +70,7 @@ TEST_F(Purchase, AGiftPackBoughtFarDownStaysInView) {
     player().gold = 100000;
     player().variableBuyGift.clear();
     openShopAt("libao");
-    buyRow("VIP10礼包", "goumai");
+    tapInRow("VIP10礼包", "goumai");
     EXPECT_TRUE(shows("已购买"));
 }
 
@@ -95,11 +84,11 @@ TEST_F(Purchase, AReplyWithoutDataAnnouncesNothing) {
     openShopAt("zhaojiang1");
     EXPECT_FALSE(shows("继续招募"));
 
-    step("libao");
-    buyRow("VIP0礼包", "goumai");
-    step("daoju");
-    buyRow("体力丹", "buyBtn");
-    step("确认");
+    tapThenSettle("libao");
+    tapInRow("VIP0礼包", "goumai");
+    tapThenSettle("daoju");
+    tapInRow("体力丹", "buyBtn");
+    tapThenSettle("确认");
     EXPECT_EQ(transport().requests(endpoint::buyItem).size(), 1);
     EXPECT_FALSE(showsTextWith("成功购买"));
 }
@@ -116,23 +105,23 @@ TEST_P(Recharge, CreditsOnlyWhatTheServerReports) {
 
     const Vec2 button = find("chongzhi").touchPoint;
     drag(button, button + Vec2{0, 12});
-    wait(1);
+    settle();
     EXPECT_TRUE(channel().commands("sdkPay").empty());
 
     // The channel's word alone brings no gold.
     native(std::string(sdkEvent::kPaid), "desktop$1");
-    wait(0.5);
+    settle();
     EXPECT_EQ(global().playerInfo.gold, 0);
 
-    buyRow("500金币", "chongzhi");
+    tapInRow("500金币", "chongzhi");
     EXPECT_EQ(transport().requests(endpoint::insertOrder).size(), GetParam() == std::string("levono"));
     EXPECT_EQ(global().playerInfo.gold, 0);
-    step("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(textOf("gold"), "1500");
     EXPECT_EQ(textOf("payText"), "0/10") << "the open popup was filled when it opened";
 
-    step("goback");
-    step("chongzhi");
+    tapThenSettle("goback");
+    tapThenSettle("chongzhi");
     EXPECT_EQ(textOf("title"), "vip 3奖励");
     EXPECT_EQ(textOf("payText"), "50/100");
     EXPECT_EQ(textOf("desc"), "您再充值 500金币,VIP等级提升为:VIP3");
@@ -148,7 +137,7 @@ TEST_F(Purchase, BrowsesTheVipLevelsFromTheTop) {
     EXPECT_EQ(textOf("desc"), "您的VIP等级已经达到最高上限!!");
     EXPECT_EQ(textOf("title"), "vip 10奖励");
 
-    step("查看VIP权限");
+    tapThenSettle("查看VIP权限");
     EXPECT_FALSE(shows("goback"));
     EXPECT_EQ(textOf("ProgressStrengttf"), "25000/20000");
     tap("btn2");
@@ -161,7 +150,7 @@ TEST_F(Purchase, BrowsesTheVipLevelsFromTheTop) {
 TEST_F(Purchase, AReplyThatOutlivesTheShopIsStillMerged) {
     openShopAt("libao");
     transport().hold(endpoint::buyGift);
-    buyRow("VIP1礼包", "goumai");
+    tapInRow("VIP1礼包", "goumai");
     open(scene::kHome);
     transport().release();
     wait(0.5);

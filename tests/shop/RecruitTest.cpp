@@ -28,8 +28,7 @@ protected:
 
     void dealTen(const char* roles) {
         nextRoles(endpoint::recruit10, roles);
-        tap("zhaojiang2");
-        wait(0.3);
+        tapThenSettle("zhaojiang2");
         draw("ten");
     }
 

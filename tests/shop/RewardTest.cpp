@@ -9,17 +9,6 @@ namespace {
 
 class Rewards : public Scenario {
 protected:
-    void step(std::string_view button) {
-        tap(button);
-        wait(0.6);
-    }
-
-    void claim(std::string_view rowTitle) {
-        scrollTo(rowTitle);
-        tapBeside(rowTitle, "lingqu");
-        wait(0.6);
-    }
-
     // "claimed", "claimable" or "later".
     std::string stateOf(std::string_view rowTitle) {
         scrollTo(rowTitle);
@@ -32,39 +21,38 @@ protected:
         open(scene::kSettings);
         tutorial::moveTo(from);
         open(scene::kHome);
-        if (!shows("spotlightHole")) step("sureBtn");
+        if (!shows("spotlightHole")) tapThenSettle("sureBtn");
         for (const std::string_view control : controls) {
             waitFor("spotlightHole", 2);
             const Vec2 hole = find("spotlightHole").box.centre();
             EXPECT_TRUE(std::ranges::any_of(findAll(control), [&](const SeenNode& seen) {
                 return seen.node->hits(hole);
             })) << control;
-            tap(hole);
-            wait(0.6);
+            tapThenSettle(hole);
         }
     }
 };
 
 TEST_F(Rewards, SignsInOnceADay) {
     logIn();
-    step("qiaodaojiangli");
+    tapThenSettle("qiaodaojiangli");
     EXPECT_EQ(stateOf("签到第2天"), "claimed");
     EXPECT_EQ(stateOf("签到第4天"), "later");
     const std::int64_t gold = player().gold;
-    claim("签到第3天");
+    tapInRow("签到第3天", "lingqu");
     EXPECT_EQ(sent(endpoint::updateSignReward), "&rewardId=6003&key=16001");
     EXPECT_EQ(textOf("gold"), std::to_string(gold + 30));
     EXPECT_TRUE(tutorial::isDone("help10_1"));
-    step("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(stateOf("签到第3天"), "claimed");
-    step("返回");
+    tapThenSettle("返回");
     EXPECT_FALSE(shows("qiandaojianglieffect"));
 
     clock().advanceSeconds(14 * kSecondsPerHour);  // just past midnight
     open(scene::kShop);
     open(scene::kHome);
-    step("qiaodaojiangli");
-    claim("签到第4天");
+    tapThenSettle("qiaodaojiangli");
+    tapInRow("签到第4天", "lingqu");
     EXPECT_EQ(sent(endpoint::updateSignReward), "&rewardId=6004&key=16001");
     EXPECT_TRUE(shows("确认"));
 }
@@ -75,43 +63,43 @@ TEST_F(Rewards, LevelAndLoginGiftsKeepTheirPlaceAndCheckTheirOwnBags) {
     player().bags.clear();
     while (player().equipment.size() < 60) player().equipment.push_back({.id = player().newId(), .tid = 43201});
     logIn();
-    step("denglulibao");
+    tapThenSettle("denglulibao");
     EXPECT_EQ(stateOf("登录第1天"), "claimed");
     EXPECT_EQ(stateOf("登录第10天"), "later");
-    claim("登录第9天");
-    step("取消");
+    tapInRow("登录第9天", "lingqu");
+    tapThenSettle("取消");
     EXPECT_TRUE(transport().requests(endpoint::updateLoginRewardUrl).empty());
-    step("返回");
+    tapThenSettle("返回");
 
-    step("dengjilibao");
+    tapThenSettle("dengjilibao");
     EXPECT_EQ(stateOf("第15级奖励"), "later");
     scrollTo("第12级奖励");
     const float rowY = find("第12级奖励").box.y;
-    claim("第12级奖励");
+    tapInRow("第12级奖励", "lingqu");
     EXPECT_EQ(sent(endpoint::updateLevelRewardUrl), "rewardId=2004&key=17001");
-    step("确认");
+    tapThenSettle("确认");
     EXPECT_FLOAT_EQ(find("第12级奖励").box.y, rowY);
     EXPECT_EQ(stateOf("第12级奖励"), "claimed");
 }
 
 TEST_F(Rewards, ALoginGiftShowsWhatTheReplyGrants) {
     logIn();
-    step("denglulibao");
+    tapThenSettle("denglulibao");
     EXPECT_TRUE(showsPicture("Text_Award_01"));
     EXPECT_FALSE(shows("开服礼包")) << "the title is a picture, not a text";
     showKaifuReward(runningScene());
     EXPECT_EQ(findAll("fanhui").size(), 1);
 
     transport().answerData(endpoint::updateLoginRewardUrl, Json::object());
-    claim("登录第2天");
+    tapInRow("登录第2天", "lingqu");
     EXPECT_EQ(sent(endpoint::updateLoginRewardUrl), "rewardId=1002&key=18001");
     EXPECT_FALSE(shows("确认"));
 
     transport().editReply(endpoint::updateLoginRewardUrl,
                           [](Json& reply) { reply.member("data").set("reward", "90034*1"); });
-    claim("登录第2天");
+    tapInRow("登录第2天", "lingqu");
     EXPECT_TRUE(shows("免战牌"));
-    step("确认");
+    tapThenSettle("确认");
     EXPECT_EQ(stateOf("登录第2天"), "claimed");
 }
 
@@ -119,16 +107,16 @@ TEST_F(Rewards, ClaimsPendingRewardsSinglyAndThenAll) {
     player().pendingRewards.back().message.clear();
     const auto newest = player().pendingRewards.back().id;
     logIn();
-    step("huodongjiangli");
+    tapThenSettle("huodongjiangli");
     EXPECT_GT(find("其他奖励奖励").box.y, find("比武奖励").box.y);
     EXPECT_TRUE(shows("20000"));
     EXPECT_TRUE(shows("2026-03-02"));
-    claim("其他奖励奖励");
+    tapInRow("其他奖励奖励", "lingqu");
     EXPECT_EQ(sent(endpoint::updateATempReward), "&tempId=" + std::to_string(newest) + "&key=2005");
     EXPECT_EQ(findAll("lingqu").size(), 2);
 
     transport().hold(endpoint::updateAllTempRewards);
-    step("一键领取");
+    tapThenSettle("一键领取");
     EXPECT_FALSE(shows("一键领取"));
     transport().release();
     wait(1.5);
@@ -139,7 +127,7 @@ TEST_F(Rewards, ClaimsPendingRewardsSinglyAndThenAll) {
 TEST_F(Rewards, TheReadOnlyTablesOpenDetailsAndCloseBeside) {
     logIn();
     ContestRewardShow(runningScene());
-    wait(0.5);
+    settle();
     EXPECT_GT(find("第一名").box.y, find("第二名").box.y);
     for (const char* count : {"100万", "500", "2000"}) EXPECT_TRUE(shows(count)) << count;
     scrollTo("第101-200名");
@@ -148,11 +136,11 @@ TEST_F(Rewards, TheReadOnlyTablesOpenDetailsAndCloseBeside) {
     EXPECT_FALSE(shows("第一名"));
 
     showDigReward(runningScene());
-    wait(0.5);
+    settle();
     EXPECT_FALSE(shows("countText"));
     scrollTo("招募令");
     tapBeside("招募令", "checkInfoBtn");
-    wait(0.5);
+    settle();
     EXPECT_TRUE(showsTextWith("广邀豪杰"));
 }
 

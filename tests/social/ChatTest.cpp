@@ -15,16 +15,16 @@ Json saying(const char* text) {
     return Json::object({{"messages", Json::array({"-1", message})}});
 }
 
-void say(Driver& driver, std::string_view text) {
-    fillIn(driver, "input", text);
-    tapEach(driver, {"send"});
+void say(TestDriver& driver, std::string_view text) {
+    driver.fillIn("input", text);
+    driver.tapThenSettle("send");
 }
 
 TEST_F(Chat, TheWorldHearsAllAndAGuildOnlyItsMembers) {
     logIn();
-    Driver& other = logInOther();
-    visit({"liaotian"});
-    tapEach(other, {"liaotian"});
+    TestDriver& other = logInOther();
+    tapThenSettle("liaotian");
+    other.tapThenSettle("liaotian");
     say(*this, "  ");
     EXPECT_TRUE(shows("不能发送空白"));
     say(*this, "外 挂");
@@ -33,7 +33,7 @@ TEST_F(Chat, TheWorldHearsAllAndAGuildOnlyItsMembers) {
     say(*this, "hello all");
     EXPECT_EQ(timesSent(endpoint::sendWorld), 1u);
     EXPECT_EQ(sent(endpoint::sendWorld), "&message=helloall&key=34001");
-    visit({"bangpaitian"});
+    tapThenSettle("bangpaitian");
     say(*this, "secret");
     EXPECT_EQ(sent(endpoint::sendGuildMessage), "&message=secret&key=34002");
     EXPECT_TRUE(shows("secret"));
@@ -41,23 +41,23 @@ TEST_F(Chat, TheWorldHearsAllAndAGuildOnlyItsMembers) {
 
     EXPECT_FALSE(other.shows("helloall"));
     other.wait(40);
-    tapEach(other, {"bangpaitian"});
+    other.tapThenSettle("bangpaitian");
     EXPECT_TRUE(other.shows("对不起，您尚未加入帮会"));
     EXPECT_FALSE(other.find("shijieliaotian").enabled);
     EXPECT_EQ(other.findAll("helloall").size(), 1u);
 
-    visit({"fanhui", "liaotian"});
+    tapThenSettle({"fanhui", "liaotian"});
     EXPECT_EQ(findAll("helloall").size(), 1u) << "kept, and not sent again";
 }
 
 TEST_F(Chat, ALatePollIsKeptButNeverDrawnInTheWrongPlace) {
     logIn();
-    visit({"liaotian"});
+    tapThenSettle("liaotian");
     transport().hold(endpoint::receiveWorld);
     transport().answerData(endpoint::receiveWorld, saying("late"));
     wait(40);
     EXPECT_FALSE(isLoading());
-    visit({"bangpaitian"});
+    tapThenSettle("bangpaitian");
     transport().release();
     wait(0.1);
     EXPECT_FALSE(shows("late"));
@@ -65,11 +65,11 @@ TEST_F(Chat, ALatePollIsKeptButNeverDrawnInTheWrongPlace) {
     transport().hold(endpoint::receiveGuildMessage);
     transport().answerData(endpoint::receiveGuildMessage, saying("later"));
     wait(40);
-    visit({"fanhui"});
+    tapThenSettle("fanhui");
     transport().release();
     wait(41);
     EXPECT_EQ(timesSent(endpoint::receiveGuildMessage), 2u);
-    visit({"liaotian", "bangpaitian"});
+    tapThenSettle({"liaotian", "bangpaitian"});
     EXPECT_TRUE(shows("later"));
     EXPECT_TRUE(shows("9点5分"));
 }
@@ -77,20 +77,20 @@ TEST_F(Chat, ALatePollIsKeptButNeverDrawnInTheWrongPlace) {
 TEST_F(Chat, TheTranscriptsLastAsLongAsThePlayer) {
     logIn();
     transport().answerData(endpoint::receiveWorld, saying("kept"));
-    visit({"liaotian", "fanhui"});
+    tapThenSettle({"liaotian", "fanhui"});
     const std::string firstSession = global().sessionId;
 
     sandbox().endSessions();
-    visit({"liaotian"});
+    tapThenSettle("liaotian");
     waitUntil([&] { return scene() == scene::kHome && !isLoading(); });
     ASSERT_NE(global().sessionId, firstSession);
-    visit({"fanhui", "liaotian"});
+    tapThenSettle({"fanhui", "liaotian"});
     EXPECT_TRUE(shows("kept")) << "the server renewed the session";
 
-    visit({"fanhui"});
+    tapThenSettle("fanhui");
     open(scene::kTapToLogin);
     logIn();
-    visit({"liaotian"});
+    tapThenSettle("liaotian");
     EXPECT_TRUE(shows("kept")) << "the same player logged in again";
 
     // Another id on this server, and this id on another server: someone else either way.
@@ -108,12 +108,12 @@ TEST_F(Chat, TheTranscriptsLastAsLongAsThePlayer) {
         },
     };
     for (const auto& other : others) {
-        visit({"fanhui"});
+        tapThenSettle("fanhui");
         open(scene::kTapToLogin);
         transport().tamper = nullptr;
         logIn();
         transport().answerData(endpoint::receiveWorld, saying("kept"));
-        visit({"liaotian", "fanhui"});
+        tapThenSettle({"liaotian", "fanhui"});
         const std::int64_t player = global().playerInfo.playerId;
         const std::string server = global().SERVERKEY;
 
@@ -124,7 +124,7 @@ TEST_F(Chat, TheTranscriptsLastAsLongAsThePlayer) {
         };
         logIn();
         ASSERT_TRUE(global().playerInfo.playerId != player || global().SERVERKEY != server);
-        visit({"liaotian"});
+        tapThenSettle("liaotian");
         EXPECT_FALSE(shows("kept")) << "another player logged in: " << global().SERVERKEY << " "
                                     << global().playerInfo.playerId;
     }

@@ -23,63 +23,63 @@ TEST_F(Friends, TwoPlayersBecomeFriendsExchangeGiftsWriteAndPart) {
     const sandbox::Id veteranId = player().id;
     otherPlayer().energy2 = 5;
     logIn();
-    Driver& other = logInOther();
+    TestDriver& other = logInOther();
 
-    visit({"haoyou", "tuijianhaoyou"});
-    write("searchBox", "阿 青");
-    visit({"search"});
+    tapThenSettle({"haoyou", "tuijianhaoyou"});
+    fillIn("searchBox", "阿 青");
+    tapThenSettle("search");
     EXPECT_EQ(sent(endpoint::queryNewFriendsByName), "page=1&name=%E9%98%BF%E9%9D%92&key=11002");
-    visit({"yaoqing", "fasong"});
+    tapThenSettle({"yaoqing", "fasong"});
     EXPECT_TRUE(shows("发送好友请求成功!"));
     EXPECT_EQ(timesSent(endpoint::queryNewFriendsByName), 1u) << "a row's button turns no page";
-    visit({"yaoqing", "fasong"});
+    tapThenSettle({"yaoqing", "fasong"});
     EXPECT_TRUE(shows("好友请求已发送！"));
 
-    tapEach(other, {"youjian"});
+    other.tapThenSettle("youjian");
     EXPECT_TRUE(other.showsTextWith(veteran));
-    tapEach(other, {"同意"});
+    other.tapThenSettle("同意");
     EXPECT_FALSE(other.find("btn_3").enabled);
     EXPECT_EQ(other.textOf("btn_3"), "已同意");
 
-    visit({"wodehaoyou"});
+    tapThenSettle("wodehaoyou");
     pullUp();
-    tapInRow(*this, kOtherUser, "zengsong");
+    tapInRow(kOtherUser, "zengsong");
     EXPECT_EQ(sent(endpoint::insertGift), fmt::format("id={}&key=11005", otherPlayer().id));
     EXPECT_TRUE(shows("成功赠送武力"));
     EXPECT_TRUE(shows("已赠送"));
 
-    tapEach(other, {"backBtn", "haoyou", "lingqunaili"});
+    other.tapThenSettle({"backBtn", "haoyou", "lingqunaili"});
     EXPECT_TRUE(other.shows(veteran + "     \t\t2026-03-02"));
-    tapEach(other, {"yaoqing"});
+    other.tapThenSettle("yaoqing");
     EXPECT_TRUE(other.shows("成功领取1点武力，并回赠！"));
     EXPECT_TRUE(other.shows("今日剩余领取次数:29"));
     EXPECT_TRUE(other.shows("6/20"));
-    tapEach(other, {"wodehaoyou"});
+    other.tapThenSettle("wodehaoyou");
     EXPECT_FALSE(other.find("zengsong").enabled);
 
-    tapEach(other, {"jiaoliu", "liuyan"});
-    fillIn(other, "input", "<b> {1}&key=1");
-    tapEach(other, {"fasong"});
+    other.tapThenSettle({"jiaoliu", "liuyan"});
+    other.fillIn("input", "<b> {1}&key=1");
+    other.tapThenSettle("fasong");
     EXPECT_TRUE(other.shows("发送成功"));
-    tapEach(other, {"jiaoliu", "shanchuhaoyou"});
+    other.tapThenSettle({"jiaoliu", "shanchuhaoyou"});
     EXPECT_EQ(other.transport().lastRequest(endpoint::deleteFriend).query.text(),
               fmt::format("id={}&key=11007", veteranId));
     EXPECT_FALSE(other.shows("zengsong"));
 
-    visit({"lingqunaili"});
+    tapThenSettle("lingqunaili");
     scrollTo(std::string(kOtherUser) + "     \t\t2026-03-02");
-    visit({"backBtn", "youjian"});
+    tapThenSettle({"backBtn", "youjian"});
     EXPECT_TRUE(shows("断绝好友关系"));
-    tapInRow(*this, ": <b>{1}&key=1", "btn_3");
-    write("input", "ok");
-    visit({"fasong"});
+    tapInRow(": <b>{1}&key=1", "btn_3");
+    fillIn("input", "ok");
+    tapThenSettle("fasong");
     EXPECT_EQ(sent(endpoint::insertMail), fmt::format("id={}&message=ok&key=22001", otherPlayer().id));
 }
 
 TEST_F(Friends, PagesAppendUpToTheCountAndAFailureSkipsNone) {
     logIn();
     transport().answerData(endpoint::queryFriends, pageOfPlayers(1, 10));
-    visit({"haoyou"});
+    tapThenSettle("haoyou");
     EXPECT_TRUE(shows("已赠送"));
 
     dropNext(endpoint::queryFriends);
@@ -100,17 +100,17 @@ TEST_F(Friends, TheWheelTurnsPagesOnlyOnceTheListRestsAtItsEnd) {
     logIn();
     transport().answerData(endpoint::queryFriends, pageOfPlayers(1, 10));
     transport().answerData(endpoint::queryFriends, pageOfPlayers(11, 2));
-    visit({"haoyou"});
+    tapThenSettle("haoyou");
     wheel({100, 200}, -100);
-    wait(0.5);
+    settle();
     EXPECT_EQ(timesSent(endpoint::queryFriends), 1u);
     wheel({100, 200}, -1);
-    wait(0.5);
+    settle();
     EXPECT_EQ(sent(endpoint::queryFriends), "page=2&key=11001");
     wheel({100, 200}, -100);
     EXPECT_TRUE(shows("侠客12"));
     wheel({100, 200}, -1);
-    wait(0.5);
+    settle();
     EXPECT_EQ(timesSent(endpoint::queryFriends), 2u) << "all twelve are shown";
 }
 
@@ -119,7 +119,7 @@ TEST_F(Friends, RecommendedPagesReplaceEachOtherAndABlankSearchEndsTheSearch) {
     transport().answerData(endpoint::queryNewFriends, pageOfPlayers(1, 10));
     transport().answerData(endpoint::queryNewFriends, pageOfPlayers(1, 0));
     transport().answerData(endpoint::queryNewFriends, pageOfPlayers(21, 1));
-    visit({"haoyou", "tuijianhaoyou"});
+    tapThenSettle({"haoyou", "tuijianhaoyou"});
     pullUp();
     EXPECT_TRUE(shows("没有更多推荐好友"));
     EXPECT_TRUE(shows("侠客10"));
@@ -127,12 +127,12 @@ TEST_F(Friends, RecommendedPagesReplaceEachOtherAndABlankSearchEndsTheSearch) {
     EXPECT_EQ(sent(endpoint::queryNewFriends), "page=3&key=11002");
     EXPECT_EQ(findAll("playerName").size(), 1u);
 
-    write("searchBox", "nobody");
-    visit({"search", "侠客21"});  // so short a list needs no pull
+    fillIn("searchBox", "nobody");
+    tapThenSettle({"search", "侠客21"});  // so short a list needs no pull
     EXPECT_EQ(sent(endpoint::queryNewFriendsByName), "page=2&name=nobody&key=11002");
     EXPECT_TRUE(shows("没有更多搜索好友"));
-    write("searchBox", "  ");
-    visit({"search"});
+    fillIn("searchBox", "  ");
+    tapThenSettle("search");
     EXPECT_TRUE(shows("请输入内容"));
     pullUp();
     EXPECT_EQ(timesSent(endpoint::queryNewFriends), 4u);
@@ -143,15 +143,15 @@ TEST_F(Friends, CollectingNeedsRoomAndThenAnAllowance) {
     logIn();
     transport().answerData(endpoint::queryGift,
                            Json::object({{"gifts", Json::array({playerRecord(7)})}, {"useGiftCount", 30}}));
-    visit({"haoyou", "lingqunaili", "getall"});
+    tapThenSettle({"haoyou", "lingqunaili", "getall"});
     EXPECT_TRUE(shows("今日剩余领取次数:0"));
     EXPECT_TRUE(shows("武力已满，无法领取"));
     global().playerInfo.energy2 = player().energy2 = 3;
-    visit({"yaoqing"});
+    tapThenSettle("yaoqing");
     EXPECT_TRUE(shows("今日领取次数已用完"));
     EXPECT_EQ(timesSent(endpoint::updateGift) + timesSent(endpoint::updateGift1), 0u);
 
-    visit({"wodehaoyou", "lingqunaili", "getall"});
+    tapThenSettle({"wodehaoyou", "lingqunaili", "getall"});
     EXPECT_EQ(sent(endpoint::updateGift1), "&key=11010");
     EXPECT_TRUE(shows("领取全部武力，并回赠"));
     EXPECT_TRUE(shows("9/20"));
@@ -159,18 +159,18 @@ TEST_F(Friends, CollectingNeedsRoomAndThenAnAllowance) {
 
 TEST_F(Friends, TheMessagePopupClosesAtEveryReplyAndSaysWhatItMeans) {
     logIn();
-    visit({"haoyou", "tuijianhaoyou", "yaoqing", "input"});
+    tapThenSettle({"haoyou", "tuijianhaoyou", "yaoqing", "input"});
     EXPECT_EQ(textOf("input"), "我对你一见如故，请加我好友吧");
     type(" ");
-    visit({"fasong"});
+    tapThenSettle("fasong");
     EXPECT_TRUE(shows("请输入内容"));
-    visit({"guanbi"});
+    tapThenSettle("guanbi");
 
     const std::pair<Json, const char*> kCases[] = {
         {30003, "对方已经是好友!"}, {"20000", "操作失败"}, {"success", "发送成功"}, {12345, "错误提示"}};
     for (const auto& [data, toast] : kCases) {
         transport().answerData(endpoint::insertFriendRequest, data);
-        visit({"yaoqing", "input", "fasong"});  // leaving the box commits its text
+        tapThenSettle({"yaoqing", "input", "fasong"});  // leaving the box commits its text
         EXPECT_TRUE(shows(toast)) << toast;
         EXPECT_FALSE(shows("fasong"));
     }
@@ -178,7 +178,7 @@ TEST_F(Friends, TheMessagePopupClosesAtEveryReplyAndSaysWhatItMeans) {
 
 TEST_F(Mailbox, PagesAreAppendedAndAnEmptyOneIsAskedAgain) {
     logIn();
-    visit({"youjian"});
+    tapThenSettle("youjian");
     EXPECT_EQ(sent(endpoint::queryAllMails), "page=1&key=19001");
     transport().answerData(endpoint::queryAllMails, Json::object());
     pullUp();
@@ -191,25 +191,25 @@ TEST_F(Mailbox, PagesAreAppendedAndAnEmptyOneIsAskedAgain) {
     EXPECT_TRUE(shows("9天前"));
 
     transport().answerData(endpoint::querySystemMails, Json::object({{"mails", Json::array()}}));
-    visit({"xitong"});
+    tapThenSettle("xitong");
     pullUp();
     EXPECT_TRUE(showsPicture("Text_Nothing_02"));
     EXPECT_EQ(timesSent(endpoint::querySystemMails), 1u);
 
-    visit({"zhandou", "【查看战报】"});
+    tapThenSettle({"zhandou", "【查看战报】"});
     EXPECT_FALSE(showsPicture("Text_Nothing_02"));
     EXPECT_TRUE(shows("查看战报"));
     global().playerInfo.setLevel(13);
-    visit({"去擂台"});
+    tapThenSettle("去擂台");
     EXPECT_TRUE(shows("擂台14级开启"));
     global().playerInfo.setLevel(14);
-    visit({"去擂台"});
+    tapThenSettle("去擂台");
     EXPECT_EQ(scene(), "RingScene");
 }
 
 TEST_F(Mailbox, ASpinOfTheWheelAtTheEndAsksOnceThoughNothingComes) {
     logIn();
-    visit({"youjian"});
+    tapThenSettle("youjian");
     for (int reply = 0; reply < 2; ++reply) transport().answerData(endpoint::queryAllMails, Json::object());
     wheel({100, 200}, -100);
     wait(0.5);
@@ -228,13 +228,13 @@ TEST_F(Mailbox, ASpinOfTheWheelAtTheEndAsksOnceThoughNothingComes) {
 TEST_F(Mailbox, AnAnsweredRequestLeavesItsPlaceAndComesBackAtTheEnd) {
     const sandbox::Id requestId = player().mails.back().id;
     logIn();
-    visit({"youjian", "haoyou", "拒绝"});
+    tapThenSettle({"youjian", "haoyou", "拒绝"});
     EXPECT_EQ(sent(endpoint::updateFriendRequestDecline), fmt::format("id={}&key=19002", requestId));
     EXPECT_FALSE(shows("申请好友"));
     scrollTo("已拒绝");
     EXPECT_FALSE(find("btn_3").enabled);
     scrollTo("回复");
-    visit({"回复"});
+    tapThenSettle("回复");
     EXPECT_TRUE(shows("请在这里输入留言内容！"));
 }
 

@@ -24,7 +24,25 @@
 
 namespace vesk {
 
-class Scenario : public testing::Test, public Driver {
+// A driver with the steps that scenario tests share: the fixture is one, and so is a second player.
+class TestDriver : public Driver {
+public:
+    using Driver::Driver;
+
+    // A tap, and then what it starts runs to its end.
+    void tapThenSettle(std::string_view nameOrText);
+    void tapThenSettle(Vec2 point);
+    void tapThenSettle(const Node& node);
+    void tapThenSettle(std::initializer_list<std::string_view> inTurn);
+    // For rows: scrolls the lists until the landmark shows, taps the match beside it, and settles.
+    void tapInRow(std::string_view landmark, std::string_view nameOrText);
+    // Taps one of the visible matches, counted from the topmost.
+    void tapRow(std::string_view nameOrText, std::size_t fromTop);
+    // Taps an edit box and types into it.
+    void fillIn(std::string_view box, std::string_view text);
+};
+
+class Scenario : public testing::Test, public TestDriver {
 protected:
     explicit Scenario(std::string user = "veteran");
     ~Scenario() override;

@@ -55,7 +55,7 @@ TEST_F(Bars, EachButtonLeadsToItsSceneAndIsMarkedThere) {
     for (const auto& [button, scene] : roads) {
         global().mapViewOffset = -40;
         EXPECT_FALSE(isMarked(button));
-        tapAndSettle(button);
+        driver.tapThenSettle(button);
         EXPECT_EQ(driver.scene(), scene);
         EXPECT_TRUE(isMarked(button));
         EXPECT_FALSE(global().mapViewOffset);
@@ -66,15 +66,15 @@ TEST_F(Bars, EachButtonLeadsToItsSceneAndIsMarkedThere) {
 
 TEST_F(Bars, ARefusedSwitchStillCounts) {
     mergePlayer(Json::object({{"level", 4}}));
-    tapAndSettle("mainxitongbg");
+    driver.tapThenSettle("mainxitongbg");
     EXPECT_TRUE(driver.shows("商店5级开启"));
     newScreen();
     EXPECT_TRUE(isMarked("mainxitongbg"));
 
-    tapAndSettle("mainfubenbg");
+    driver.tapThenSettle("mainfubenbg");
     int calls = 0;
     BottomInit(*screen, [&calls] { ++calls; });
-    tapAndSettle("mainfubenbg");
+    driver.tapThenSettle("mainfubenbg");
     EXPECT_EQ(calls, 1);
 }
 

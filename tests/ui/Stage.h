@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "drive/Driver.h"
 #include "engine/LayoutLibrary.h"
 #include "frame/Hooks.h"
+#include "support/Scenario.h"
 #include "ui/Screen.h"
 
 namespace vesk {
@@ -42,13 +42,7 @@ protected:
         driver.frames(2);
     }
 
-    // Leaves time for a popup to open or a scene to take over.
-    void tapAndSettle(std::string_view nameOrText) {
-        driver.tap(nameOrText);
-        driver.wait(0.3);
-    }
-
-    Driver driver;
+    TestDriver driver;
     Handle<Screen> screen;
     std::vector<std::string> detailsOpened;  // "hero 10006"
 

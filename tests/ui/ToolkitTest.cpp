@@ -92,9 +92,9 @@ TEST_F(Toolkit, ABagOverItsMaximumOffersTheWayToEmptyIt) {
         EXPECT_FALSE(checkBagIsFull(*screen, {BagType::Fashion}));
         ASSERT_TRUE(checkBagIsFull(
             *screen, kEveryBag, [&] { calls += "delete"; }, [&] { calls += " select"; }));
-        driver.wait(0.3);
+        driver.settle();
         EXPECT_TRUE(driver.shows(each.question));
-        tapAndSettle("确认");
+        driver.tapThenSettle("确认");
         EXPECT_EQ(std::tuple(driver.scene(), global().sellType, calls), std::tie(each.scene, each.tab, each.calls));
     }
 }
@@ -103,10 +103,10 @@ TEST_F(Toolkit, EachBlockerNeedsItsOwnClearing) {
     createLayer(*screen);
     createLayer(*screen);
     clearLayer(*screen);
-    tapAndSettle("mainbeibaobg");
+    driver.tapThenSettle("mainbeibaobg");
     EXPECT_NE(driver.scene(), "BagScene");
     clearLayer(*screen);
-    tapAndSettle("mainbeibaobg");
+    driver.tapThenSettle("mainbeibaobg");
     EXPECT_EQ(driver.scene(), "BagScene");
 }
 
@@ -160,7 +160,7 @@ TEST_F(Toolkit, TheCountChooserStaysWithinItsLimit) {
                                .limit = 17,
                                .price = [](std::int64_t count) { return count * 10; },
                                .confirmed = [&](Popup&, std::int64_t count) { chosen = count; }});
-    driver.wait(0.3);
+    driver.settle();
     for (const auto& [button, count] : {std::pair{"reduce", 1},
                                         {"add10", 11},
                                         {"add10", 17},
@@ -174,7 +174,7 @@ TEST_F(Toolkit, TheCountChooserStaysWithinItsLimit) {
     }
     driver.tap("sureBtn");
     EXPECT_EQ(chosen, 2);
-    tapAndSettle("mainbeibaobg");
+    driver.tapThenSettle("mainbeibaobg");
     EXPECT_FALSE(driver.shows("sureBtn"));
     EXPECT_NE(driver.scene(), "BagScene");
 }
@@ -261,10 +261,10 @@ TEST_F(Toolkit, APopupsCallbackDiesWithItsOwner) {
             int calls = 0;
             Node& owner = screen->add();
             each.open({owner, *screen}, [&calls] { ++calls; });
-            driver.wait(0.3);
+            driver.settle();
             if (!ownerStays) owner.removeFromParent();
             for (const Tap& tap : each.answer) std::visit([this](auto target) { driver.tap(target); }, tap);
-            driver.wait(0.3);
+            driver.settle();
             EXPECT_EQ(calls, ownerStays ? 1 : 0) << each.kind << (ownerStays ? "" : ", its owner gone");
         }
     }

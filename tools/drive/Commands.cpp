@@ -77,6 +77,9 @@ Json perform(Driver& driver, std::string_view command, std::string_view rest) {
 
     if (command == "wait") {
         driver.wait(readAmount(rest, "wait SECONDS"));
+    } else if (command == "settle") {
+        if (!rest.empty()) refuse("settle");
+        driver.settle();
     } else if (command == "frames") {
         driver.frames(static_cast<int>(readAmount(rest, "frames N")));
     } else if (command == "tap") {

@@ -7,10 +7,12 @@
 #include "base/Files.h"
 #include "base/Random.h"
 #include "base/TemporaryFolder.h"
+#include "base/Text.h"
 #include "data/Tables.h"
 #include "drive/ScriptedChannel.h"
 #include "drive/ScriptedTransport.h"
 #include "engine/Assets.h"
+#include "engine/Scheduler.h"
 #include "frame/Client.h"
 #include "frame/HttpUtil.h"
 #include "frame/SceneUtil.h"
@@ -190,6 +192,25 @@ void Driver::frames(int count) {
 
 void Driver::wait(double seconds) {
     for (auto count = std::llround(seconds * kFramesPerSecond); count > 0; --count) {
+        transport().awaitServer();
+        frame();
+    }
+}
+
+bool Driver::settled() {
+    return transport().inFlight() == transport().held() && !director().nextScene() &&
+           !director().scheduler().hasUnfinished();
+}
+
+void Driver::settle(double mostSeconds) {
+    client();
+    for (auto count = std::llround(mostSeconds * kFramesPerSecond); !settled(); --count) {
+        if (count <= 0) {
+            std::vector<std::string> running = director().scheduler().unfinished();
+            for (const std::string& path : transport().pathsInFlight()) running.push_back("a request for " + path);
+            if (director().nextScene()) running.emplace_back("the change of scene");
+            fail(fmt::format("still running after {} seconds: {}", mostSeconds, join(running, ", ")));
+        }
         transport().awaitServer();
         frame();
     }

@@ -59,6 +59,10 @@ public:
     // Time, at 60 frames a second. `wait` pauses for each reply of a remote server; `frames` does not.
     void wait(double seconds);
     void frames(int count);
+    // Runs until no request is in flight, no scene waits to take over and nothing is still to end by itself. Replies
+    // held back by the transport, loops, frame updates, repeating timers and passing notices such as toasts do not
+    // count. Fails, naming what still runs, when that takes longer than `mostSeconds`.
+    void settle(double mostSeconds = 10);
     void waitUntil(const std::function<bool()>& condition, double mostSeconds = 30);
     void waitFor(std::string_view nameOrText, double mostSeconds = 30);
 
@@ -113,6 +117,7 @@ private:
     struct Parts;
 
     void frame();
+    bool settled();
     [[noreturn]] void fail(std::string_view problem);
 
     std::unique_ptr<Parts> parts_;

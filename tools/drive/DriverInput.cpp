@@ -43,7 +43,7 @@ std::vector<std::string> Driver::texts() {
 std::vector<SeenNode> Driver::findAll(std::string_view nameOrText) {
     if (nameOrText.empty()) return {};
     const std::vector<SeenNode> all = nodes();
-    const auto named = keepOnly(all, [&](const SeenNode& seen) { return seen.node->name() == nameOrText; });
+    auto named = keepOnly(all, [&](const SeenNode& seen) { return seen.node->name() == nameOrText; });
     if (!named.empty()) return named;
     // A control stands for the label inside it.
     std::vector<SeenNode> found;

@@ -135,6 +135,14 @@ void ScriptedTransport::poll() {
     }
 }
 
+std::vector<std::string> ScriptedTransport::pathsInFlight() const {
+    std::vector<std::string> paths;
+    for (const auto& exchange : exchanges_) {
+        if (!isHeld(*exchange)) paths.push_back(exchange->request.path);
+    }
+    return paths;
+}
+
 void ScriptedTransport::awaitServer() {
     constexpr int kPauseMicroseconds = 500;
     while (remote_ && remote_->inFlight() > 0) {

@@ -56,6 +56,7 @@ public:
     void poll() override;
     std::size_t inFlight() const override { return exchanges_.size(); }
     std::size_t held() const;
+    std::vector<std::string> pathsInFlight() const;  // but held
 
 private:
     struct Exchange;

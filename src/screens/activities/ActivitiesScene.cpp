@@ -53,7 +53,8 @@ bool deservesRedDot(std::int64_t id) {
 
 class ActivitiesScene : public Screen {
 public:
-    ActivitiesScene() : Screen("activities/ui_p16new") {
+    // `wantedPage` is an activity's id, or 0 for the first page.
+    explicit ActivitiesScene(std::int64_t wantedPage) : Screen("activities/ui_p16new"), wantedPage_(wantedPage) {
         onTap("prevBtn", [this] { page(1); });
         onTap("nextBtn", [this] { page(-1); });
         tableView("headParent1").onScroll([this] { showArrows(); });
@@ -66,7 +67,8 @@ private:
     void listed(const Json& data) {
         setGlobalData(data);
         activities_ = listActivities(data["list"]);
-        const auto wanted = std::ranges::find(activities_, std::exchange(global().activitiesIndex, 0), &Activity::id);
+        const auto wanted = std::ranges::find(activities_, wantedPage_, &Activity::id);
+        global().activitiesIndex = 0;  // used up
         select(wanted == activities_.end() ? 0 : wanted - activities_.begin());
         tableView("headParent1").scrollToCell(std::max(0, selected_ - kIconsInView + 1));
         showArrows();
@@ -108,6 +110,7 @@ private:
         setRedDot(icon, deservesRedDot(id));
     }
 
+    const std::int64_t wantedPage_;
     std::vector<Activity> activities_;
     int selected_ = 0;
 };
@@ -115,7 +118,7 @@ private:
 }  // namespace
 
 void activitiesSceneInit(Node& parent) {
-    parent.add<ActivitiesScene>();
+    parent.add<ActivitiesScene>(global().activitiesIndex);
 }
 
 const SceneEntry entry{scene::kActivities, activitiesSceneInit};

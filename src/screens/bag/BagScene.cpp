@@ -48,7 +48,7 @@ bool needsRoomInTheBags(const CardItem& item) {
 
 class BagScene : public Screen {
 public:
-    BagScene() : Screen("bag/ui_p7") {
+    explicit BagScene(bool opensOnTreasures) : Screen("bag/ui_p7") {
         global().backScene.clear();  // or the growth screens would return to a lineup visited earlier
         tabs_.allows = [](int) {
             playSound(sound::kTab);
@@ -59,7 +59,7 @@ public:
             global().sellType = showsItems() ? sellKind::kItems : sellKind::kTreasures;
             switchScene(scene::kSell);
         });
-        tabs_.select(global().sellType == sellKind::kTreasures ? kTreasuresTab : kItemsTab);
+        tabs_.select(opensOnTreasures ? kTreasuresTab : kItemsTab);
     }
 
 private:
@@ -192,7 +192,7 @@ private:
 }  // namespace
 
 void BagSceneInit(Node& parent) {
-    parent.add<BagScene>();
+    parent.add<BagScene>(global().sellType == sellKind::kTreasures);
 }
 
 const SceneEntry entry{scene::kBag, BagSceneInit};

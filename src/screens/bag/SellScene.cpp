@@ -114,7 +114,7 @@ private:
 
 class SellScene : public Screen {
 public:
-    SellScene() : Screen("bag/ui_p7_06") {
+    explicit SellScene(std::string_view sellType) : Screen("bag/ui_p7_06"), kind_(kindNamed(sellType)) {
         onTap("fanhui", [this] { switchScene(kind_.backScene); });
         onTap("sureBtn", [this] { sell(); });
         onTap("selectByStar", [this] {
@@ -173,7 +173,7 @@ private:
         });
     }
 
-    const Kind& kind_ = kindNamed(global().sellType);
+    const Kind& kind_;
     std::vector<Ware> wares_;
     std::vector<int> selection_;  // in the order of the taps
 };
@@ -181,7 +181,7 @@ private:
 }  // namespace
 
 void SellSceneInit(Node& parent) {
-    parent.add<SellScene>();
+    parent.add<SellScene>(global().sellType);
 }
 
 const SceneEntry entry{scene::kSell, SellSceneInit};

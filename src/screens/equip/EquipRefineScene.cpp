@@ -36,7 +36,8 @@ const char* refusalOf(Method method, int times) {
 
 class EquipRefineScene : public GrowthScreen {
 public:
-    EquipRefineScene() : GrowthScreen("equip/ui_p1002") {
+    EquipRefineScene(InstanceId equipId, std::string backScene)
+        : GrowthScreen("equip/ui_p1002", std::move(backScene)), equipId_(equipId) {
         onTap("putong", [this] { choose(Method::Stones); });
         onTap("yinbi", [this] { choose(Method::Silver); });
         onTap("jinbi", [this] { choose(Method::Gold); });
@@ -44,9 +45,7 @@ public:
         onTap("xilian1", [this] { enchant(kFive); });
         onTap("xilian2", [this] { enchant(kTen); });
         onTap("jixuxilian", [this] { enchant(lastBatch_); });
-        onTap("tihuan", [this] {
-            send(endpoint::updateEnhancementConfirm, Query{{"id", global().selectedEquipId}}, false);
-        });
+        onTap("tihuan", [this] { send(endpoint::updateEnhancementConfirm, Query{{"id", equipId_}}, false); });
         onTap("quxiao", [this] { setdata(false); });
         onTap(
             "fanhui", [this] { goBack(scene::kEquip); }, sound::kClose);
@@ -64,7 +63,7 @@ private:
     void enchant(Batch batch) {
         if (const char* refusal = refusalOf(method_, batch.times)) return autoDialog(*this, refusal);
         lastBatch_ = batch;
-        send(batch.path, Query{{"id", global().selectedEquipId}, {"type", static_cast<int>(method_)}}, true);
+        send(batch.path, Query{{"id", equipId_}, {"type", static_cast<int>(method_)}}, true);
     }
 
     void send(std::string_view path, const Query& query, bool offersResult) {
@@ -77,7 +76,7 @@ private:
     }
 
     void setdata(bool isCandidate) {
-        const std::optional<Equip> equip = global().playerEquipInfo.getEquipById(global().selectedEquipId);
+        const std::optional<Equip> equip = global().playerEquipInfo.getEquipById(equipId_);
         if (!equip) return;
         showCard(*equip);
         setText("levelText",
@@ -113,6 +112,7 @@ private:
         }
     }
 
+    const InstanceId equipId_;
     Method method_ = Method::None;
     Batch lastBatch_ = kOnce;
 };
@@ -120,7 +120,7 @@ private:
 }  // namespace
 
 void EquipRefineSceneInit(Node& parent) {
-    parent.add<EquipRefineScene>();
+    parent.add<EquipRefineScene>(global().selectedEquipId, global().backScene);
 }
 
 const SceneEntry entry{scene::kEquipEnchant, EquipRefineSceneInit};

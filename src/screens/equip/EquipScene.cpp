@@ -13,7 +13,7 @@ constexpr HandleKey kCompose = replyKey("EquipScene", 1), kBuyPlaces = replyKey(
 
 class EquipScene : public Screen {
 public:
-    EquipScene() : Screen("equip/ui_p10") {
+    explicit EquipScene(bool opensOnPieces) : Screen("equip/ui_p10") {
         global().backScene.clear();  // or the growth screens would return to a lineup visited earlier
         tabs_.allows = [](int) {
             playSound(sound::kTab);
@@ -24,8 +24,7 @@ public:
             global().sellType = showsPieces() ? sellKind::kEquipmentPieces : sellKind::kEquipment;
             switchScene(scene::kSell);
         });
-        const bool soldPieces = std::exchange(global().sellType, {}) == sellKind::kEquipmentPieces;
-        tabs_.select(soldPieces || global().checkInfo.equippricesFlag ? kPiecesTab : kEquipmentTab);
+        tabs_.select(opensOnPieces ? kPiecesTab : kEquipmentTab);
     }
 
 private:
@@ -104,7 +103,9 @@ private:
 }  // namespace
 
 void EquipSceneInit(Node& parent) {
-    parent.add<EquipScene>();
+    // Back from selling pieces, or while pieces wait to be composed.
+    const bool soldPieces = std::exchange(global().sellType, {}) == sellKind::kEquipmentPieces;
+    parent.add<EquipScene>(soldPieces || global().checkInfo.equippricesFlag);
 }
 
 const SceneEntry entry{scene::kEquip, EquipSceneInit};

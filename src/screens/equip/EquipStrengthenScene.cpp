@@ -21,13 +21,14 @@ int levelCap() {
 }
 
 // Looked up afresh at each use, so that a merge shows at once.
-std::optional<Equip> selectedEquip() {
-    return global().playerEquipInfo.getEquipById(global().selectedEquipId);
+std::optional<Equip> equipWithId(InstanceId id) {
+    return global().playerEquipInfo.getEquipById(id);
 }
 
 class EquipStrengthenScene : public GrowthScreen {
 public:
-    EquipStrengthenScene() : GrowthScreen("equip/ui_p1001") {
+    EquipStrengthenScene(InstanceId equipId, std::string backScene)
+        : GrowthScreen("equip/ui_p1001", std::move(backScene)), equipId_(equipId) {
         onTap("qianghua", [this] { strengthen(endpoint::updateLevel1); });
         onTap("zidongqianghua", [this] {
             tutorial::spotlightAt({7, 6}, *this, button("backBtn"));
@@ -48,7 +49,7 @@ public:
 private:
     // True when the request went out.
     bool strengthen(std::string_view path) {
-        const std::optional<Equip> equip = selectedEquip();
+        const std::optional<Equip> equip = equipWithId(equipId_);
         if (!equip) return false;
         if (equip->getLevel() >= kTopLevel) return refuse("装备已经到最大等级");
         if (equip->getLevel() >= levelCap()) return refuse("装备已强化到当前最大等级");
@@ -73,7 +74,7 @@ private:
     }
 
     void playNextStep() {
-        const std::optional<Equip> equip = selectedEquip();
+        const std::optional<Equip> equip = equipWithId(equipId_);
         const int gain = gains_.empty() ? 0 : gains_.front();
         if (!equip || gain < 1 || gain > kLargestGain) return endChain();
         gains_.pop_front();
@@ -113,7 +114,7 @@ private:
     }
 
     void refreshData() {
-        const std::optional<Equip> equip = selectedEquip();
+        const std::optional<Equip> equip = equipWithId(equipId_);
         if (!equip) return;
         showCard(*equip);
         setText("talent", "品级: " + std::to_string(equip->getTalent()));
@@ -134,6 +135,7 @@ private:
         }
     }
 
+    const InstanceId equipId_;
     Json pending_;           // the last reply's data, until it is merged
     std::deque<int> gains_;  // of the steps still to play
 };
@@ -141,7 +143,7 @@ private:
 }  // namespace
 
 void EquipStrengthenSceneInit(Node& parent) {
-    parent.add<EquipStrengthenScene>();
+    parent.add<EquipStrengthenScene>(global().selectedEquipId, global().backScene);
 }
 
 const SceneEntry entry{scene::kEquipStrengthen, EquipStrengthenSceneInit};

@@ -113,9 +113,11 @@ private:
 
 class AddRankScene : public Screen {
 public:
-    AddRankScene() : Screen("hero/ui_p903") {
+    AddRankScene(InstanceId heroId, std::string backScene)
+        : Screen("hero/ui_p903"), heroId_(heroId), backScene_(std::move(backScene)) {
         createLayer(*this);
-        onTap("backBtn", leaveGrowthScreen, sound::kClose);
+        onTap(
+            "backBtn", [this] { leaveGrowthScreen(backScene_); }, sound::kClose);
         onTap("rankBtn", [this] { rankUp(); });
 
         const RoleInfo shown = hero();
@@ -206,13 +208,14 @@ private:
         if (tutorial::at(kRankingUp)) tutorial::markDone("help2");
     }
 
-    const InstanceId heroId_ = global().rankRoleId;
+    const InstanceId heroId_;
+    const std::string backScene_;
 };
 
 }  // namespace
 
 void addRankSceneInit(Node& parent) {
-    parent.add<AddRankScene>();
+    parent.add<AddRankScene>(global().rankRoleId, global().backScene);
 }
 
 const SceneEntry entry{scene::kHeroRankUp, addRankSceneInit};

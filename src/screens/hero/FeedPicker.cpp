@@ -11,8 +11,10 @@ constexpr int kPickerPriority = -255;
 
 class FeedPicker : public Popup {
 public:
-    FeedPicker(std::vector<RoleInfo>& selection, const Callback& closed)
-        : Popup("panels/ui_p902_01", kPickerPriority), selection_(selection) {
+    FeedPicker(InstanceId fedHero, std::vector<RoleInfo>& selection, const Callback& closed)
+        : Popup("panels/ui_p902_01", kPickerPriority),
+          offered_(feedCandidates(global(), fedHero)),
+          selection_(selection) {
         const auto leave = [this, closed] {
             close();
             closed();
@@ -58,14 +60,14 @@ private:
         setText("expText", fmt::format("经验:{}", feedValue(selection_)));
     }
 
-    const std::vector<RoleInfo> offered_ = feedCandidates(global(), global().strengthRoleId);
+    const std::vector<RoleInfo> offered_;
     std::vector<RoleInfo>& selection_;
 };
 
 }  // namespace
 
-void showRoleSelectPanel(PopupOwner owner, std::vector<RoleInfo>& selection, Callback closed) {
-    owner.parent.add<FeedPicker>(selection, owner.bind(std::move(closed)));
+void showRoleSelectPanel(PopupOwner owner, InstanceId fedHero, std::vector<RoleInfo>& selection, Callback closed) {
+    owner.parent.add<FeedPicker>(fedHero, selection, owner.bind(std::move(closed)));
 }
 
 }  // namespace vesk::hero

@@ -1,4 +1,4 @@
-// The picker of the heroes that are fed to `Global::strengthRoleId`.
+// The picker of the heroes that are fed to the one being levelled up.
 #pragma once
 
 #include "model/RoleInfo.h"
@@ -7,6 +7,6 @@
 namespace vesk::hero {
 
 // Edits `selection` in place, in tap order, so it must live as long as `parent`. Either button ends in `closed`.
-void showRoleSelectPanel(PopupOwner owner, std::vector<RoleInfo>& selection, Callback closed);
+void showRoleSelectPanel(PopupOwner owner, InstanceId fedHero, std::vector<RoleInfo>& selection, Callback closed);
 
 }  // namespace vesk::hero

@@ -23,10 +23,10 @@ std::vector<Tid> listedHeroes(int school, int star) {
 
 class HandBookScene : public Screen {
 public:
-    HandBookScene() : Screen("hero/ui_tujian") {
+    explicit HandBookScene(bool fromShop) : Screen("hero/ui_tujian") {
         createLayer(*this);
         onEntered([this] { clearLayer(*this); });
-        onTap("backBtn", [] { switchScene(global().backScene == scene::kShop ? scene::kShop : scene::kSettings); });
+        onTap("backBtn", [fromShop] { switchScene(fromShop ? scene::kShop : scene::kSettings); });
         schools_.select(0);
     }
 
@@ -72,7 +72,7 @@ private:
 }  // namespace
 
 void HandBookSceneInit(Node& parent) {
-    parent.add<HandBookScene>();
+    parent.add<HandBookScene>(global().backScene == scene::kShop);
 }
 
 const SceneEntry entry{scene::kAtlas, HandBookSceneInit};

@@ -20,7 +20,7 @@ constexpr tutorial::Step kPointAtRankUp{2, 2}, kPointAtCampaign{2, 5};
 
 class HeroScene : public Screen {
 public:
-    HeroScene() : Screen("hero/ui_p9") {
+    explicit HeroScene(bool piecesWait) : Screen("hero/ui_p9") {
         createLayer(*this);
         onEntered([this] { clearLayer(*this); });
         onTap("kuochong", [this] { buyPlaces(); });
@@ -30,7 +30,7 @@ public:
         });
 
         // The guide needs the leader's row, even while pieces wait.
-        const bool onPieces = global().checkInfo.rolespricesFlag && !tutorial::at(kPointAtRankUp);
+        const bool onPieces = piecesWait && !tutorial::at(kPointAtRankUp);
         tabs_.select(onPieces ? kPiecesTab : kHeroesTab);
 
         const View* leaderRow = rowAt(heroList(), 0);
@@ -109,7 +109,7 @@ private:
 }  // namespace
 
 void HeroSceneInit(Node& parent) {
-    parent.add<HeroScene>();
+    parent.add<HeroScene>(global().checkInfo.rolespricesFlag);
 }
 
 const SceneEntry entry{scene::kHero, HeroSceneInit};

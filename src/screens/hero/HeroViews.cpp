@@ -51,8 +51,8 @@ void openRankUp(InstanceId id, std::string_view backScene) {
     switchScene(scene::kHeroRankUp);
 }
 
-void leaveGrowthScreen() {
-    const bool toLineup = global().backScene == "CampScene";
+void leaveGrowthScreen(std::string_view backScene) {
+    const bool toLineup = backScene == "CampScene";
     if (toLineup) global().isCheckPlayer = false;
     switchScene(toLineup ? scene::kLineup : scene::kHero);
     global().backScene.clear();

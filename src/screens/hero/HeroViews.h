@@ -27,6 +27,7 @@ RoleInfo ownedHero(InstanceId id);
 
 void openLevelUp(InstanceId id, std::string_view backScene);
 void openRankUp(InstanceId id, std::string_view backScene);
-void leaveGrowthScreen();
+// Back to the lineup when `backScene` names it, and else to the hero list.
+void leaveGrowthScreen(std::string_view backScene);
 
 }  // namespace vesk::hero

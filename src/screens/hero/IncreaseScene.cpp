@@ -36,17 +36,19 @@ Action pulse() {
 
 class IncreaseScene : public Screen {
 public:
-    IncreaseScene() : Screen("hero/ui_p901") {
+    IncreaseScene(InstanceId heroId, std::string backScene)
+        : Screen("hero/ui_p901"), heroId_(heroId), backScene_(std::move(backScene)) {
         createLayer(*this);
         onExit([] { global().strengthRoleId = -1; });
-        onTap("backBtn", leaveGrowthScreen, sound::kClose);
+        onTap(
+            "backBtn", [this] { leaveGrowthScreen(backScene_); }, sound::kClose);
         onTap("autoAdd_1", [this] { autoAdd(); });
         onTap("strengthBtn_1", [this] { feed(); });
         onTap("strengthBtn_2", [this] { buyOneLevel(); });
         onTap("autoStrength_2", [this] { buySeveralLevels(); });
         for (std::size_t slot = 1; slot <= kMostFed; ++slot) {
             onTap(fmt::format("itemBtn{}", slot),
-                  [this] { showRoleSelectPanel(*this, selection_, [this] { showSelectRole(); }); });
+                  [this] { showRoleSelectPanel(*this, heroId_, selection_, [this] { showSelectRole(); }); });
         }
 
         showBodyFitted(node("cardParent"), hero().getTid());
@@ -233,10 +235,11 @@ private:
         const float seconds = kFirstSeconds + kSecondsPerLine * index;
         Label& line = label(fmt::format("levelupTTF{}", index));
         line.setText(std::move(text)).setPosition(0, -kPitch * index).setVisible(true).stopAllActions();
-        line.run(act::sequence({act::moveBy(seconds, {0, kSpeed * seconds}), act::hide()}));
+        line.run(act::sequence({act::moveBy(seconds, {0, kSpeed * seconds}), act::hide()}).passing());
     }
 
-    const InstanceId heroId_ = global().strengthRoleId;
+    const InstanceId heroId_;
+    const std::string backScene_;
     std::vector<RoleInfo> selection_;
     TabStrip tabs_{*this, {"cardStrength", "deadStrength"}, [this](int tab) { showPanel(tab); }};
 };
@@ -244,7 +247,7 @@ private:
 }  // namespace
 
 void increaseSceneInit(Node& parent) {
-    parent.add<IncreaseScene>();
+    parent.add<IncreaseScene>(global().strengthRoleId, global().backScene);
 }
 
 const SceneEntry entry{scene::kHeroLevelUp, increaseSceneInit};

@@ -45,15 +45,28 @@ bool claimFirstTime(const std::string& key) {
     return true;
 }
 
-const ConfigRow& selectedWorld() {
+const ConfigRow& worldWithId(std::int64_t id) {
     const ConfigTable& worlds = tables()["normalWorlds_config"];
-    const ConfigRow* world = worlds.find(global().selectWorldId);
+    const ConfigRow* world = worlds.find(id);
     return world ? *world : worlds.at(1);
 }
 
+// What the world list or the last fight leaves for the map.
+struct Arrival {
+    std::int64_t worldId;
+    std::optional<bool> won;  // absent when the world list opened the map
+    bool wasFirstAttack;      // the fight was on a stage without stars
+    std::int64_t stageId;     // of the fight
+    std::string drops;        // the extra drops of the fight
+};
+
 class MapDetailScene : public Screen {
 public:
-    MapDetailScene() : Screen("map/ui_p3_02") {
+    explicit MapDetailScene(Arrival arrival)
+        : Screen("map/ui_p3_02"),
+          arrival_(std::move(arrival)),
+          world_(worldWithId(arrival_.worldId)),
+          isOpenNewLevel_(arrival_.won == true && arrival_.wasFirstAttack) {
         clearHelpResource();
         playMusic("fight.mp3");
         map_ = node("mapParent").add<WorldView>(world_, isOpenNewLevel_, [this](const ConfigRow& stage) {
@@ -72,9 +85,8 @@ public:
         showStarCount();
         setUpChests();
 
-        const std::optional<bool> won = global().winBackFromBattle;
-        if (!won.has_value()) openFromList();
-        if (won == true) returnFromWin();
+        if (!arrival_.won.has_value()) openFromList();
+        if (arrival_.won == true) returnFromWin();
     }
 
 private:
@@ -153,7 +165,7 @@ private:
             const std::string drop = result["bonus"].text();
             if (!drop.empty() && drop != "0*0") drops += drop + ";";
         }
-        results.items().empty() ? autoDialog(*this, kRefused) : showNReward(*this, stage, tier, results);
+        results.items().empty() ? autoDialog(*this, kRefused) : showNReward(*this, stage, tier, results, drops);
         // Only a level that this sweep brings is news.
         global().playerInfo.resetLevelIsChange();
         setGlobalData(data);
@@ -225,14 +237,16 @@ private:
         const bool isComplete = isOpenNewLevel_ && !stages_.empty() && starsOf(*stages_.back()) == 1 &&
                                 worldStars() == std::ssize(stages_) && claimFirstTime("startNewLevel" + world_.key());
         const auto banner = [this, isComplete] { isComplete ? announceNextChapter() : guide(); };
-        const auto drops = [this, banner] { showBonusPanel(*this, [this, banner] { playEndDialogue(banner); }); };
+        const auto drops = [this, banner] {
+            showBonusPanel(*this, arrival_.drops, [this, banner] { playEndDialogue(banner); });
+        };
         isComplete && !world_.isNull("overCaption") ? showPoem(*this, world_.text("overCaption"), drops) : drops();
     }
 
     // Only while nothing beyond the stage has been cleared.
     void playEndDialogue(const Callback& then) {
         global().winBackFromBattle = false;
-        const ConfigRow* stage = tables()["gameLevels_config"].find(global().battleLevelId);
+        const ConfigRow* stage = tables()["gameLevels_config"].find(arrival_.stageId);
         if (!stage || stage->integer("overTalkId") <= 0) return then();
         const LevelInfos& progress = global().levelInfos;
         const std::int64_t next = stage->integer("levelId") + 1;
@@ -267,11 +281,11 @@ private:
         tutorial::spotlightAt({6, 1}, *this, layout("tongBox").button("chestBtn"));
     }
 
-    const ConfigRow& world_ = selectedWorld();
+    const Arrival arrival_;
+    const ConfigRow& world_;
     const std::int64_t worldId_ = world_.integer("id");
     const std::vector<const ConfigRow*> stages_ = stagesOf(worldId_);
-    // Back from the first clear of a stage.
-    const bool isOpenNewLevel_ = global().winBackFromBattle == true && global().recordIsFirstAttack;
+    const bool isOpenNewLevel_;  // back from the first clear of a stage
     std::vector<const ConfigRow*> chests_;
     Handle<WorldView> map_;
     Handle<Popup> levelPanel_, chestPanel_;
@@ -281,7 +295,12 @@ private:
 }  // namespace campaign
 
 void mapDetailSceneInit(Node& parent) {
-    parent.add<campaign::MapDetailScene>();
+    const Global& state = global();
+    parent.add<campaign::MapDetailScene>(campaign::Arrival{.worldId = state.selectWorldId,
+                                                           .won = state.winBackFromBattle,
+                                                           .wasFirstAttack = state.recordIsFirstAttack,
+                                                           .stageId = state.battleLevelId,
+                                                           .drops = state.bonus.value_or("")});
 }
 
 const SceneEntry entry{scene::kWorldMap, mapDetailSceneInit};

@@ -26,10 +26,11 @@ WorldChests chestsOf(const ConfigTable& chestRows, std::int64_t worldId);
 
 Popup& showBoxRewardPanel(PopupOwner owner, const ConfigRow& chest, ChestState state, Callback claim);
 
-// The extra drops in `bonus` of `Global`; without any it only calls `then`.
-void showBonusPanel(PopupOwner owner, Callback then = {});
+// The extra drops, as in "90033*5;44101*1"; without any it only calls `then`.
+void showBonusPanel(PopupOwner owner, std::string_view drops, Callback then = {});
 
-// One row for each fight of a sweep. It counts up from the player's level and experience: call it before the merge.
-void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRewards);
+// One row for each fight of a sweep, and then the sweep's extra drops. It counts up from the player's level and
+// experience: call it before the merge.
+void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRewards, std::string drops);
 
 }  // namespace vesk::campaign

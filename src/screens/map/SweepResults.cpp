@@ -66,9 +66,9 @@ float fillFight(Layout& row, const Json& fight, LevelPreview& preview) {
 
 }  // namespace
 
-void showBonusPanel(PopupOwner owner, Callback then) {
+void showBonusPanel(PopupOwner owner, std::string_view dropText, Callback then) {
     then = owner.bind(std::move(then));
-    const auto drops = parseEffects(global().bonus.value_or(""));
+    const auto drops = parseEffects(dropText);
     if (drops.empty()) {
         if (then) then();
         return;
@@ -86,7 +86,7 @@ void showBonusPanel(PopupOwner owner, Callback then) {
     });
 }
 
-void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRewards) {
+void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRewards, std::string drops) {
     constexpr float kRowGap = 3;
     Popup& panel = map.add<Popup>("map/ui_p3_10", kMenuPriority);
     panel.setText("titleName", stage.text("name"));
@@ -105,9 +105,9 @@ void showNReward(Node& map, const ConfigRow& stage, int tier, const Json& pveRew
     rows.setPosition(0, height);
     list.setContentLength(height);
 
-    panel.onTap("sureBtn", [&map, &panel] {
+    panel.onTap("sureBtn", [&map, &panel, drops = std::move(drops)] {
         panel.close();
-        showBonusPanel(map);
+        showBonusPanel(map, drops);
         checkUpgrade(map);
     });
 }

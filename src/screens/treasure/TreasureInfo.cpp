@@ -6,6 +6,7 @@
 #include "screens/treasure/Treasures.h"
 #include "ui/DetailPopup.h"
 #include "ui/Icons.h"
+#include "ui/SellKinds.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {
@@ -34,7 +35,7 @@ public:
             if (isCamp) {
                 global().backScene = "CampScene";
             } else {
-                global().sellType = "BagSceneTreasures";
+                global().sellType = sellKind::kTreasures;
             }
         };
         offer("qianghua", [this, treasure, markWayBack] {

@@ -11,14 +11,14 @@ bool canBeStrengthened(const Treasure& treasure) {
 
 namespace treasure {
 
-std::optional<Treasure> findTarget(Node& screen) {
-    std::optional<Treasure> target = global().playerTreasuresInfo.getTreasureById(global().selectedTreasuresId);
+std::optional<Treasure> findTarget(Node& screen, InstanceId id) {
+    std::optional<Treasure> target = global().playerTreasuresInfo.getTreasureById(id);
     if (!target) autoDialog(screen, "不存在 宝物强化存在的 id", kReturnToLoginSeconds);
     return target;
 }
 
-Query growthQuery(const std::vector<InstanceId>& consumed) {
-    return Query{{"id", global().selectedTreasuresId}}.addEach("ids", consumed).withLeadingAmpersand();
+Query growthQuery(InstanceId id, const std::vector<InstanceId>& consumed) {
+    return Query{{"id", id}}.addEach("ids", consumed).withLeadingAmpersand();
 }
 
 void showAttributes(Layout& layout, const Treasure& treasure) {

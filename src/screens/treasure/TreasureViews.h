@@ -6,10 +6,10 @@
 namespace vesk::treasure {
 
 // The one that a growth screen works on, as the last merge left it. When it is not owned, the screen gets a toast.
-std::optional<Treasure> findTarget(Node& screen);
+std::optional<Treasure> findTarget(Node& screen, InstanceId id);
 
 // "&id=12&ids=40&ids=41"
-Query growthQuery(const std::vector<InstanceId>& consumed);
+Query growthQuery(InstanceId id, const std::vector<InstanceId>& consumed);
 
 // Fills "shuxing1" to "shuxing3", and the two lines "jiesuoshuxing" that unlock with the level.
 void showAttributes(Layout& layout, const Treasure& treasure);

@@ -53,7 +53,8 @@ RefineCost costOf(const Treasure& target) {
 
 class TreasuresRankScene : public GrowthScreen {
 public:
-    TreasuresRankScene() : GrowthScreen("treasure/ui_p1102") {
+    TreasuresRankScene(InstanceId treasureId, std::string backScene)
+        : GrowthScreen("treasure/ui_p1102", std::move(backScene)), treasureId_(treasureId) {
         onTap("rankBtn", [this] { refine(); });
         onTap(
             "backBtn", [this] { goBack(scene::kBag, sellKind::kTreasures); }, sound::kClose);
@@ -63,7 +64,7 @@ public:
 
 private:
     void redraw() {
-        const std::optional<Treasure> target = findTarget(*this);
+        const std::optional<Treasure> target = findTarget(*this, treasureId_);
         cost_ = target ? costOf(*target) : RefineCost{};
         setText("needMoneyText", std::to_string(cost_.silver));
         showRows(tableView("needItemParent"), "treasure/material", cost_.materials, showMaterial);
@@ -94,7 +95,7 @@ private:
         if (!std::ranges::all_of(cost_.materials, &Material::isMet)) return autoDialog(*this, "你所需要的物品不足");
 
         button("rankBtn").setEnabled(false);
-        request(*this, endpoint::updateTreasureRank, growthQuery(cost_.handedIn), kRefine,
+        request(*this, endpoint::updateTreasureRank, growthQuery(treasureId_, cost_.handedIn), kRefine,
                 [this](const ReplyEnvelope& reply) { refined(reply); },
                 {.failed = [this] { button("rankBtn").setEnabled(true); }});
     }
@@ -109,13 +110,14 @@ private:
         playSound("qianghuachenggong");
     }
 
+    const InstanceId treasureId_;
     RefineCost cost_;
 };
 
 }  // namespace
 
 void treasuresRankSceneInit(Node& parent) {
-    parent.add<TreasuresRankScene>();
+    parent.add<TreasuresRankScene>(global().selectedTreasuresId, global().backScene);
 }
 
 const SceneEntry entry{scene::kTreasureRefine, treasuresRankSceneInit};

@@ -101,7 +101,8 @@ private:
 
 class TreasuresStrengthenScene : public GrowthScreen {
 public:
-    TreasuresStrengthenScene() : GrowthScreen("treasure/ui_p1101") {
+    TreasuresStrengthenScene(InstanceId treasureId, std::string backScene)
+        : GrowthScreen("treasure/ui_p1101", std::move(backScene)), treasureId_(treasureId) {
         onTap("backBtn", [this] { goBack(scene::kBag, sellKind::kTreasures); });
         if (!showTarget()) return;
         for (std::size_t slot = 1; slot <= kFodderSlots; ++slot) {
@@ -116,7 +117,7 @@ private:
 
     // False when the treasure is gone; what was shown of it then stays.
     bool showTarget() {
-        const std::optional<Treasure> target = findTarget(*this);
+        const std::optional<Treasure> target = findTarget(*this, treasureId_);
         if (!target) return false;
         target_ = target;
         showCard(*target_);
@@ -184,7 +185,7 @@ private:
 
         std::vector<InstanceId> eaten;
         for (const Treasure& food : fodder_) eaten.push_back(food.getId());
-        request(*this, endpoint::updateTreasureLevel, growthQuery(eaten), kStrengthen,
+        request(*this, endpoint::updateTreasureLevel, growthQuery(treasureId_, eaten), kStrengthen,
                 [this](const ReplyEnvelope& reply) {
                     if (!reply.data.isObject()) return;
                     mergeReply(reply);
@@ -194,6 +195,7 @@ private:
                 });
     }
 
+    const InstanceId treasureId_;
     std::optional<Treasure> target_;
     Fodder fodder_;
 };
@@ -201,7 +203,7 @@ private:
 }  // namespace
 
 void TreasuresStrengthenSceneInit(Node& parent) {
-    parent.add<TreasuresStrengthenScene>();
+    parent.add<TreasuresStrengthenScene>(global().selectedTreasuresId, global().backScene);
 }
 
 const SceneEntry entry{scene::kTreasureStrengthen, TreasuresStrengthenSceneInit};

@@ -43,8 +43,7 @@ void openLowestRow(Driver& driver) {
 }
 
 void showDrops(Node& scene) {
-    global().bonus = "90033*5;44101*1;90003*2";
-    campaign::showBonusPanel(scene);
+    campaign::showBonusPanel(scene, "90033*5;44101*1;90003*2");
 }
 
 }  // namespace
