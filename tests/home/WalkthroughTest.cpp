@@ -84,9 +84,9 @@ protected:
 
     // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, a text of a control
     // beside it, as far as the arrow reaches, a heading, written or drawn, on the screen or in a list that shows it
-    // whole, or what the popup that holds it is about: its title, its stars, and its figures (an amount, a power, a
-    // level) outside its lists. The bottom bar's words are drawn into its pictures, so an arrow that points at one of
-    // its buttons lies over no other.
+    // whole, or what the popup that holds it is about: its title, its stars, and what it names and counts (a hero, an
+    // item, an amount, a power, a level), in its lists too where they show it whole. The bottom bar's words are drawn
+    // into its pictures, so an arrow that points at one of its buttons lies over no other.
     void expectTheStepInView() {
         constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
         constexpr std::string_view kStars[] = {"stars", "starParent", "starNode", "starLayout", "starRow"};
@@ -116,6 +116,10 @@ protected:
             }
             return true;
         };
+        // The hero list and the hero detail fill a short window with their lists and leave the guide no place to
+        // stand clear of them: she covers a partly scrolled row of the list, and a line of the detail's skills or
+        // bonds.
+        const auto leavesListsUncleared = [] { return tutorial::atAny({{4, 12}, {4, 14}}); };
         const auto grown = [](const Rect& box, float by) {
             return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
         };
@@ -145,10 +149,15 @@ protected:
                 texts.push_back(&node);
             }
             const bool isFigure = std::ranges::any_of(node.text, [](char c) { return c >= '0' && c <= '9'; });
+            // A label that a layout calls a name ("roleName", "tzName1") writes the name of a hero, an item or a bond.
+            const std::string_view name = node.node->name();
+            const bool isAName =
+                !node.text.empty() && (name.find("name") != name.npos || name.find("Name") != name.npos);
+            const bool isCounted = (isFigure || isAName) && !(inAList(node.node) && leavesListsUncleared());
             const bool isMark =
                 within(node.node, "titleNode") || inAHeading(node.node) ||
-                (inPopup && ((isFigure && !inAList(node.node)) ||
-                             std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); })));
+                (inPopup &&
+                 (isCounted || std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); })));
             // A text smaller than this is flying off to the top bar, not there to be read.
             constexpr float kReadable = 6;
             const bool isReadable = node.text.empty() || node.box.height >= kReadable;
