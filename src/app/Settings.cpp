@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/Text.h"
@@ -108,6 +109,19 @@ std::optional<int> readCommandLine(int argc, const char* const* argv, DriveSetti
     gallery->add_option("--only", settings.galleryPrefix, "Only the pictures whose names begin so")
         ->type_name("PREFIX");
     gallery->add_option("--sheet", settings.sheetFile, "Also save them as one sheet, four across")->type_name("FILE");
+    gallery
+        ->add_option_function<std::string>(
+            "--part",
+            [&settings](const std::string& part) {
+                int k = 0, n = 0;
+                char slash = 0, rest = 0;
+                const bool read = std::sscanf(part.c_str(), "%d%c%d%c", &k, &slash, &n, &rest) == 3 && slash == '/';
+                if (!read || n < 1 || k < 1 || k > n) throw CLI::ValidationError("--part", "give K/N with 1 <= K <= N");
+                settings.galleryPart = k;
+                settings.galleryParts = n;
+            },
+            "Only the Kth of N equal shares of the pictures, so that N runs can share the work")
+        ->type_name("K/N");
     gallery->callback([&settings] { settings.mode = DriveSettings::Mode::Gallery; });
 
     CLI::App* monkey = app.add_subcommand("monkey", "Play at random; fail on an error or a dead end");

@@ -33,6 +33,7 @@ struct DriveSettings : Settings {
 
     Mode mode = Mode::Commands;
     std::string galleryFolder, galleryPrefix, sheetFile;
+    int galleryPart = 1, galleryParts = 1;  // the pictures numbered part, part + parts ... from 1
     int monkeySteps = 0;
     bool faults = false;
 };

@@ -196,9 +196,18 @@ TEST_F(NativeCommands, SetWhatTheUpdateCheckAnswersAndFinishTheUpdate) {
 
 TEST(Settings, RefusesABadValueWithOneLine) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--size", "640"}, {"--size", "0x960"}, {"--account-service", "file:///x"},
-        {"--user", " "},   {"--time", "-1"},    {"monkey", "many"},
-        {"gallery"},       {"--unknown"},
+        {"--size", "640"},
+        {"--size", "0x960"},
+        {"--account-service", "file:///x"},
+        {"--user", " "},
+        {"--time", "-1"},
+        {"monkey", "many"},
+        {"gallery"},
+        {"--unknown"},
+        {"gallery", "d", "--part", "0/4"},
+        {"gallery", "d", "--part", "5/4"},
+        {"gallery", "d", "--part", "2"},
+        {"gallery", "d", "--part", "1/4x"},
     };
     for (std::vector<const char*> arguments : cases) {
         arguments.insert(arguments.begin(), "vesk-drive");
@@ -216,6 +225,13 @@ TEST(Settings, ALaterOptionWinsAlsoAfterACommand) {
     EXPECT_EQ(readCommandLine(std::size(arguments), arguments, settings), std::nullopt);
     EXPECT_EQ(settings.accountService, "https://b");
     EXPECT_EQ(std::tuple(settings.width, settings.height, settings.monkeySteps), std::tuple(480, 800, 9));
+}
+
+TEST(Settings, TheGalleryTakesAShareOfItsPictures) {
+    const char* arguments[] = {"vesk-drive", "gallery", "shots", "--part", "3/4"};
+    DriveSettings settings;
+    EXPECT_EQ(readCommandLine(std::size(arguments), arguments, settings), std::nullopt);
+    EXPECT_EQ(std::tuple(settings.galleryPart, settings.galleryParts), std::tuple(3, 4));
 }
 
 // A script that stops reading the program's output must not end it without a word.

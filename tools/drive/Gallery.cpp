@@ -85,12 +85,15 @@ void tapInTurn(Driver& driver, const std::vector<std::string>& controls, double 
 }
 
 bool save(const Entries& entries, const DriveSettings& settings) {
-    std::vector<std::string> names;
+    std::vector<std::string> names, saved;
     bool flawless = true;
+    int index = 0;
     for (const Entry& entry : entries) {
         if (!entry.name.starts_with(settings.galleryPrefix)) continue;
         if (std::ranges::count(names, entry.name) > 0) throw Error("two pictures are named \"{}\"", entry.name);
         names.push_back(entry.name);
+        if (index++ % settings.galleryParts != settings.galleryPart - 1) continue;
+        saved.push_back(entry.name);
 
         const std::vector<std::string> problems =
             open(entry, settings, [&](Driver& driver) { driver.shot(pathOf(entry.name, settings)); });
@@ -100,7 +103,7 @@ bool save(const Entries& entries, const DriveSettings& settings) {
         std::fflush(stdout);
     }
     if (names.empty()) throw Error("no picture's name begins with \"{}\"", settings.galleryPrefix);
-    if (!settings.sheetFile.empty()) saveSheet(names, settings);
+    if (!settings.sheetFile.empty()) saveSheet(saved, settings);
     return flawless;
 }
 
