@@ -116,10 +116,9 @@ protected:
             }
             return true;
         };
-        // The hero list and the hero detail fill a short window with their lists and leave the guide no place to
-        // stand clear of them: she covers a partly scrolled row of the list, and a line of the detail's skills or
-        // bonds.
-        const auto leavesListsUncleared = [] { return tutorial::atAny({{4, 12}, {4, 14}}); };
+        // The hero list fills a short window with its rows and leaves the guide no place to stand clear of them: she
+        // covers a partly scrolled row.
+        const auto leavesListsUncleared = [] { return tutorial::atAny({{4, 12}}); };
         const auto grown = [](const Rect& box, float by) {
             return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
         };
