@@ -102,12 +102,6 @@ protected:
             }
             return false;
         };
-        const auto inAList = [](const Node* node) {
-            for (; node; node = node->parent()) {
-                if (node->kind() == "scroll" || node->kind() == "table") return true;
-            }
-            return false;
-        };
         // Inside a list, only what the list shows whole: the rest can be scrolled back into view.
         const auto whollyShown = [](const SeenNode& node) {
             for (const Node* list = node.node; list; list = list->parent()) {
@@ -116,9 +110,6 @@ protected:
             }
             return true;
         };
-        // The hero list fills a short window with its rows and leaves the guide no place to stand clear of them: she
-        // covers a partly scrolled row.
-        const auto leavesListsUncleared = [] { return tutorial::atAny({{4, 12}}); };
         const auto grown = [](const Rect& box, float by) {
             return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
         };
@@ -152,7 +143,7 @@ protected:
             const std::string_view name = node.node->name();
             const bool isAName =
                 !node.text.empty() && (name.find("name") != name.npos || name.find("Name") != name.npos);
-            const bool isCounted = (isFigure || isAName) && !(inAList(node.node) && leavesListsUncleared());
+            const bool isCounted = isFigure || isAName;
             const bool isMark =
                 within(node.node, "titleNode") || inAHeading(node.node) ||
                 (inPopup &&
