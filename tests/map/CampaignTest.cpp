@@ -123,6 +123,13 @@ TEST_F(Campaign, ClearingAWorldBringsItsPoemAndBannerAndOpensTheNextWithItsIntro
     tapBeside("获得星数  0/" + std::to_string(global().levelInfos.getWorldTotalStarNum(2)), "iconBtn");
     waitFor("poem_1");
     EXPECT_EQ(getStringForKey("preCaption2"), "1");
+    while (!shows("tutorial/ui_talk_01")) tapThenSettle(Vec2{160, 100});
+    const std::vector<SeenNode> seen = nodes();
+    const Rect paper = std::ranges::find(seen, "theme/popup_paper", &SeenNode::picture)->box;
+    for (const SeenNode& name : seen) {
+        const bool isAStage = name.node->name() == "levelNameText" || name.picture.starts_with("theme/star");
+        EXPECT_FALSE(isAStage && !name.box.intersection(paper).empty()) << "the story hides " << name.text;
+    }
 }
 
 TEST_F(Campaign, ALostOrRefusedFightLeavesTheMapAsItWas) {

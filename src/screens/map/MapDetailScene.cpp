@@ -60,8 +60,10 @@ struct Arrival {
     std::string drops;        // the extra drops of the fight
 };
 
-class MapDetailScene : public Screen {
+class MapDetailScene : public Screen, public TalkBackdrop {
 public:
+    InView inView() const override { return map_ ? map_->inView() : InView{}; }
+
     explicit MapDetailScene(Arrival arrival)
         : Screen("map/ui_p3_02"),
           arrival_(std::move(arrival)),
