@@ -72,10 +72,12 @@ TEST_F(Campaign, AWinPaysWhatTheStagePromised) {
     openWorld(11);
     tapThenSettle("onReadyGame");
     const std::string stageName = textOf("levelNameText");
-    const Spoils hardTier{within("item_2", "tierMoney").text, within("item_2", "tierExpPoint").text, ""};
+    const Spoils hardTier{within("item_2", "tierMoney").text, within("item_2", "tierExpPoint").text,
+                          textOf("stageExp")};
     const Spoils paidForTier = fightToTheWin(within("item_2", "fightBtn"));
     EXPECT_EQ(paidForTier.money, hardTier.money);
     EXPECT_EQ(paidForTier.expPoint, hardTier.expPoint);
+    EXPECT_EQ(paidForTier.exp, hardTier.exp);
     for (const ConfigRow& stage : tables()["gameLevels_config"].rows()) {
         if (stage.text("name") == stageName) {
             EXPECT_EQ(paidForTier.exp, perLevel(stage.text("exp")));
