@@ -62,7 +62,12 @@ struct Arrival {
 
 class MapDetailScene : public Screen, public TalkBackdrop {
 public:
-    InView inView() const override { return map_ ? map_->inView() : InView{}; }
+    // The stages, and the world's name under the head.
+    InView inView() const override {
+        InView inView = map_ ? map_->inView() : InView{};
+        inView.texts.push_back(node("worldName").worldBox());
+        return inView;
+    }
 
     explicit MapDetailScene(Arrival arrival)
         : Screen("map/ui_p3_02"),
