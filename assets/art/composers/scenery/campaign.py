@@ -291,13 +291,13 @@ def battle_threshing(land):
             )
 
     _tiled(canvas, straw)
-    _verges(canvas, (built.haystack, built.haystack, built.roller, built.basket, nature.tree), 130, 1.4)
+    _verges(canvas, (built.haystack, built.haystack, built.roller, built.basket, nature.tree), 120, 1.15)
     return _finish_field(canvas)
 
 
 def battle_shrine():
     """The paved court of a village temple, with lanterns, burners and old pines."""
-    palette = Palette(ground="#9c9a84", road="#d9d0b8", wall="#d8cfb6", leaf="#2c4a3c", ink="#22241e")
+    palette = Palette(ground="#a89c7e", road="#e2d6b8", wall="#ddd0b0", leaf="#2c4a3c", ink="#2a2418")
     canvas = Canvas("battle_map_shrine", *FIELD_SIZE, palette)
     canvas.band(0, canvas.height, palette.ground)
     _flagstones(canvas, 40, 600, mix(palette.road, palette.ink, 0.12))
