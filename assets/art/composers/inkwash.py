@@ -8,9 +8,9 @@ WIDTH, HEIGHT = 440, 520
 
 # Tone maps the figure's lightness onto the title's ramp from ink through jade to paper.
 INK_TO_PAPER = (
-    ("R", ".3 .28 .3 .42 .68 .9 .96"),
-    ("G", ".29 .31 .36 .5 .7 .86 .92"),
-    ("B", ".27 .32 .37 .47 .6 .73 .82"),
+    ("R", ".3 .28 .3 .5 .78 .92 .96"),
+    ("G", ".29 .31 .36 .5 .72 .87 .92"),
+    ("B", ".27 .32 .37 .44 .6 .74 .82"),
 )
 
 INKWASH = f"""
