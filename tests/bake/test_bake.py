@@ -128,7 +128,7 @@ class Shipped(unittest.TestCase):
 
         for world in ("1", "2"):
             stages = [stage for stage in table("gameLevels").values() if stage["worldId"] == world]
-            normal = sorted((stage for stage in stages if stage["type"] == "1"), key=lambda stage: int(stage["levelId"]))
+            normal = sorted((stage for stage in stages if stage["type"] == "1"), key=lambda row: int(row["levelId"]))
             for here, after in zip(normal, normal[1:]):
                 shared = {recipes[pic]["who"] for pic in foes(here) & foes(after)}
                 self.assertEqual(shared, set(), f"{here['name']} and {after['name']}")
@@ -139,7 +139,8 @@ class Shipped(unittest.TestCase):
                 recipe = recipes[pic]
                 cut, main = recipe["robe"].split()[:2]
                 headwear = recipe["hat"] if recipe["hat"] != "-" else recipe["hair"].split()[0]
-                traits = [cut] if cut in creatures else [recipe["face"] + recipe["look"], headwear, main]
+                face = f"{recipe['face']} {recipe['look']}"
+                traits = [("kind", cut)] if cut in creatures else [("face", face), ("headwear", headwear), ("coat", main)]
                 for trait in traits:
                     self.assertEqual(seen.setdefault(trait, recipe["who"]), recipe["who"], f"world {world}: {trait}")
 

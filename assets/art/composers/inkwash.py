@@ -16,7 +16,8 @@ INK_TO_PAPER = (
 INKWASH = f"""
 <filter id="inkwash" x="-4%" y="-4%" width="108%" height="108%" color-interpolation-filters="sRGB">
   <feTurbulence type="fractalNoise" baseFrequency=".04" numOctaves="3" seed="11" result="edge"/>
-  <feDisplacementMap in="SourceGraphic" in2="edge" scale="7" xChannelSelector="R" yChannelSelector="G" result="brushed"/>
+  <feDisplacementMap in="SourceGraphic" in2="edge" scale="7" xChannelSelector="R" yChannelSelector="G"
+                     result="brushed"/>
   <feColorMatrix in="brushed" values=".3 .59 .11 0 0  .3 .59 .11 0 0  .3 .59 .11 0 0  0 0 0 1 0" result="grey"/>
   <feComponentTransfer in="grey" result="toned">
     {"".join(f'<feFunc{channel} type="table" tableValues="{values}"/>' for channel, values in INK_TO_PAPER)}

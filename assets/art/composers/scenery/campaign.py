@@ -303,9 +303,8 @@ def battle_shrine():
     _flagstones(canvas, 40, 600, mix(palette.road, palette.ink, 0.12))
     canvas.add(f'<rect x="206" width="228" height="{canvas.height}" fill="{mix(palette.road, palette.ink, 0.35)}"/>')
     for y in range(0, canvas.height, 80):
-        canvas.add(
-            f'<rect x="210" y="{y + 2}" width="220" height="76" rx="3" fill="{mix(palette.road, palette.ink, canvas.roll(0, 0.08))}"/>'
-        )
+        shade = mix(palette.road, palette.ink, canvas.roll(0, 0.08))
+        canvas.add(f'<rect x="210" y="{y + 2}" width="220" height="76" rx="3" fill="{shade}"/>')
     _mottle(canvas, 0, canvas.height, 30, 0.12)
     _verges(canvas, (built.stone_lantern, built.censer, nature.pine, built.stone_lantern), 150, 1.3)
     nature.flecks(canvas, "#f3e9d2", 30)
