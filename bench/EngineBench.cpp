@@ -139,10 +139,20 @@ void scrollTable(benchmark::State& state) {
     }
 }
 
+// Setting a guide bubble's text: a long line of our own, wrapped to the bubble.
+void wrapBubbleLine(benchmark::State& state) {
+    constexpr const char* kLine =
+        "点“自动添加”，从阵容外挑五位资质最低、不到四星的镖师。再点“升级”，把他们传过来的功力都给师父，"
+        "别落下一点：等级越高，亮出的镖旗越响。";
+    Stage stage;
+    for (auto _ : state) benchmark::DoNotOptimize(wrapText(kLine, 11.5f, 174));
+}
+
 BENCHMARK(frameOfEngine)->Apply(timeAllThreads);
 BENCHMARK(frameOfBareSdl)->Apply(timeAllThreads);
 BENCHMARK(frameWhileMinimised)->Apply(timeAllThreads);
 BENCHMARK(scrollTable)->Arg(100)->Arg(10'000)->Apply(timeAllThreads);
+BENCHMARK(wrapBubbleLine);
 
 }  // namespace
 }  // namespace vesk

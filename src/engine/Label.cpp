@@ -13,18 +13,24 @@ namespace {
 
 constexpr float kWidthTolerance = 0.01f;
 
+// Most of a text is ideographs, which are never punctuation; the checks below ask this first.
+bool isIdeograph(char32_t c) {
+    return c >= U'\u4e00' && c <= U'\u9fff';
+}
+
 bool isClosing(char32_t c) {
-    return std::u32string_view(U"，。、；：？！）》」』】”’…～,.;:?!)]%").find(c) != std::u32string::npos;
+    return !isIdeograph(c) &&
+           std::u32string_view(U"，。、；：？！）》」』】”’…～,.;:?!)]%").find(c) != std::u32string::npos;
 }
 bool isOpening(char32_t c) {
-    return std::u32string_view(U"（《「『【“‘([").find(c) != std::u32string::npos;
+    return !isIdeograph(c) && std::u32string_view(U"（《「『【“‘([").find(c) != std::u32string::npos;
 }
 bool isWordPart(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool isClauseMark(char32_t c) {
-    return std::u32string_view(U"，。、；：？！…").find(c) != std::u32string::npos;
+    return !isIdeograph(c) && std::u32string_view(U"，。、；：？！…").find(c) != std::u32string::npos;
 }
 // A particle or suffix ends the word before it; a numeral begins the word after it.
 bool endsWord(char32_t c) {
@@ -71,16 +77,15 @@ std::vector<Gap> gapsOf(std::u32string_view paragraph, const WrapWords& words) {
     const auto keep = [&](std::size_t from, std::size_t to) {
         for (std::size_t at = from + 1; at < to; ++at) gaps[at] = std::min(gaps[at], Gap::InWord);
     };
-    const auto keepEach = [&](const std::vector<std::u32string>& list, bool withCharacterBefore) {
-        for (const std::u32string& word : list) {
-            for (auto at = paragraph.find(word); at != std::u32string::npos; at = paragraph.find(word, at + 1)) {
-                const bool withBefore = withCharacterBefore && at > 0 && !isClosing(paragraph[at - 1]);
-                keep(withBefore ? at - 1 : at, at + word.size());
-            }
+    for (std::size_t at = 0; at < paragraph.size(); ++at) {
+        const auto starting = words.find(paragraph[at]);
+        if (starting == words.end()) continue;
+        for (const WrapWord& word : starting->second) {
+            if (!paragraph.substr(at).starts_with(word.text)) continue;
+            const bool withBefore = word.trailing && at > 0 && !isClosing(paragraph[at - 1]);
+            keep(withBefore ? at - 1 : at, at + word.text.size());
         }
-    };
-    keepEach(words.whole, false);
-    keepEach(words.trailing, true);
+    }
     for (std::size_t at = 0; at < paragraph.size(); ++at) {
         if (!isOpening(paragraph[at])) continue;
         const std::size_t close = paragraph.find_first_of(U"”’」』》】）", at + 1);

@@ -77,13 +77,15 @@ void LayoutLibrary::readTheme() {
         if (entry.kind == "color") {
             colors_[name] = entry.text("value");
         } else if (entry.kind == "words") {
-            const auto add = [&](std::vector<std::u32string>& words, std::string_view attribute) {
+            const auto add = [&](std::string_view attribute, bool trailing) {
                 for (const std::string& word : split_string(entry.text(attribute), " \n\t")) {
-                    if (!word.empty()) words.push_back(decodeUtf8(word));
+                    if (std::u32string text = decodeUtf8(word); !text.empty()) {
+                        wrapWords_[text.front()].push_back({std::move(text), trailing});
+                    }
                 }
             };
-            add(wrapWords_.whole, "whole");
-            add(wrapWords_.trailing, "trailing");
+            add("whole", false);
+            add("trailing", true);
         } else {
             for (const std::string& base : split_string(entry.text("style"), " ")) applyStyle(entry, base);
             styles_[name] = std::move(entry);

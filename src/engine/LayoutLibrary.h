@@ -1,6 +1,8 @@
 // Reads layout files once each, and keeps them as plain trees with their includes and styles worked in.
 #pragma once
 
+#include <unordered_map>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,11 +25,13 @@ struct Element {
     std::string text(std::string_view attribute, std::string_view fallback = {}) const;
 };
 
-// Words that wrapped text keeps on one line where it can break elsewhere. A trailing word, such as a verb's complement,
-// keeps the character before it too.
-struct WrapWords {
-    std::vector<std::u32string> whole, trailing;
+// Words that wrapped text keeps on one line where it can break elsewhere, found by their first character. A trailing
+// word, such as a verb's complement, keeps the character before it too.
+struct WrapWord {
+    std::u32string text;
+    bool trailing = false;
 };
+using WrapWords = std::unordered_map<char32_t, std::vector<WrapWord>>;
 
 class LayoutLibrary {
 public:
