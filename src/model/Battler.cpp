@@ -11,14 +11,18 @@ namespace {
 constexpr double kRateUnit = 10000;
 constexpr double kGrowthUnit = 100;
 
-// Absurd levels in a reply must still give a total that fits.
 std::int64_t totalOf(double flat, double rate) {
-    constexpr double kLimit = 1e15;
-    const double total = std::floor(flat * rate);
-    return std::isnan(total) ? 0 : static_cast<std::int64_t>(std::clamp(total, -kLimit, kLimit));
+    return wholeStat(flat * rate);
 }
 
 }  // namespace
+
+// Absurd levels in a reply must still give a total that fits.
+std::int64_t wholeStat(double stat) {
+    constexpr double kLimit = 1e15, kHair = 1e-7;
+    const double whole = std::floor(stat + kHair);
+    return std::isnan(whole) ? 0 : static_cast<std::int64_t>(std::clamp(whole, -kLimit, kLimit));
+}
 
 std::int64_t Stats::getTotalHp() const {
     return totalOf(hp, hpRate);

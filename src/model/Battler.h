@@ -13,6 +13,11 @@ class Equip;
 class RoleInfo;
 struct BondContext;
 
+// The whole part of a stat. The tables give growth in hundredths and rates in ten-thousandths, so a stat that is not
+// whole lies at least a millionth below the next whole number; binary fractions can leave a whole one a hair below
+// itself (666 + 66.6 × 45 comes to 3662.9999...), and the hair must not cost a point.
+std::int64_t wholeStat(double stat);
+
 // Flat sums, and the rates that multiply them.
 struct Stats {
     double hp = 0, atk = 0, pdef = 0, mdef = 0;

@@ -55,6 +55,7 @@ public:
     }
 
     void handNextDialog() {
+        if (shown_ == 0) placeOver(*parent());
         if (shown_ < lines_.size()) return showLine(*lines_[shown_++]);
         if (id_ > kLastRepeatingTalk) setStringForKey(seenFlag(id_), "1");
         removeFromParent();
@@ -62,6 +63,38 @@ public:
     }
 
 private:
+    // From the foot of the window up, the first height that covers no text and the least of the pictures. The top
+    // bar of the screen stays clear.
+    void placeOver(const Node& screen) {
+        constexpr float kStep = 2, kTopBar = 30;
+        const auto* backdrop = dynamic_cast<const TalkBackdrop*>(&screen);
+        if (!backdrop) return;
+        const TalkBackdrop::InView inView = backdrop->inView();
+        Node& band = node("band");
+        const Rect covered = band.worldBox();
+        const auto coverAt = [&](float rise) {
+            Rect box = covered;
+            box.y += rise;
+            const auto hidden = std::ranges::count_if(inView.texts, [&](const Rect& text) {
+                const Rect common = text.intersection(box);
+                return common.width > 0 && common.height > 0;
+            });
+            float pictures = 0;
+            for (const Rect& picture : inView.pictures) {
+                const Rect common = picture.intersection(box);
+                if (common.width > 0 && common.height > 0) pictures += common.width * common.height;
+            }
+            return std::pair{hidden, pictures};
+        };
+        float best = 0;
+        auto least = coverAt(0);
+        for (float rise = kStep; covered.y + covered.height + rise <= windowSize().height - kTopBar; rise += kStep) {
+            if (const auto cover = coverAt(rise); cover < least) least = cover, best = rise;
+        }
+        band.setPosition(band.position().x, band.position().y + best);
+        show("shade", best == 0);
+    }
+
     void showLine(const ConfigRow& line) {
         const auto left = characterNamed(line.text("left"));
         const auto right = characterNamed(line.text("right"), left);

@@ -1,5 +1,6 @@
 """The bake on small source folders, and the shipped sources against the names that tables and code use."""
 
+import csv
 import os
 import re
 import subprocess
@@ -114,6 +115,40 @@ class Shipped(unittest.TestCase):
             named.update(re.findall(r'"([\w/]+)\.(mp3|wav)"', path.read_text("utf-8")))
         self.assertGreater(len(named), 100)
         self.assertEqual(sorted(f"{name}.{kind}" for name, kind in named if name not in known[kind]), [])
+
+    def test_the_first_worlds_field_foes_that_look_apart_and_change_from_stage_to_stage(self):
+        units, roles, troops, groups = (table(name) for name in ("gameUnits", "roles", "gameTroops", "gameTroopGroups"))
+        recipes = table("heroes", ROOT / "assets/art/figures")
+        creatures = set(re.findall(r'id="creature-(\w+)"', (ROOT / "assets/art/figures/creatures.svg").read_text()))
+
+        def foes(stage):
+            waves = f"{stage['troop']};{stage['firstTroop']}".replace("null", "").split(";")
+            ids = (unit for wave in waves if wave for unit in troops[groups[wave]["enemy"]]["units"].split(";"))
+            return {roles[units[unit]["tid"]]["pic"] for unit in ids if unit != "0"}
+
+        for world in ("1", "2"):
+            stages = [stage for stage in table("gameLevels").values() if stage["worldId"] == world]
+            normal = sorted((stage for stage in stages if stage["type"] == "1"), key=lambda row: int(row["levelId"]))
+            for here, after in zip(normal, normal[1:]):
+                shared = {recipes[pic]["who"] for pic in foes(here) & foes(after)}
+                self.assertEqual(shared, set(), f"{here['name']} and {after['name']}")
+
+            # A person is told by the face, the headwear and the coat; a creature by its kind.
+            seen = {}
+            for pic in set().union(*map(foes, stages)):
+                recipe = recipes[pic]
+                cut, main = recipe["robe"].split()[:2]
+                headwear = recipe["hat"] if recipe["hat"] != "-" else recipe["hair"].split()[0]
+                face = f"{recipe['face']} {recipe['look']}"
+                traits = [("kind", cut)] if cut in creatures else [("face", face), ("headwear", headwear), ("coat", main)]
+                for trait in traits:
+                    self.assertEqual(seen.setdefault(trait, recipe["who"]), recipe["who"], f"world {world}: {trait}")
+
+
+def table(name, folder=ROOT / "assets/data"):
+    with open(folder / f"{name}.tsv", encoding="utf-8") as file:
+        rows = csv.DictReader((line for line in file if not line.startswith("#")), delimiter="\t")
+        return {row[rows.fieldnames[0]]: row for row in rows}
 
 
 if __name__ == "__main__":

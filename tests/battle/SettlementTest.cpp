@@ -25,11 +25,21 @@ TEST_F(NewPlayer, GoesThroughThePrologueAndTheFirstLevelToTheHomeScreen) {
     watchUntil([this] { return shows("startBtn"); });
     tap("startBtn");
     EXPECT_EQ(transport().lastRequest().query.text(), "worldId=1&levelId=1&difficulty=1&key=1005");
+    waitFor("addSpeed1Btn");
+    tap("addSpeed1Btn");
+    EXPECT_TRUE(shows("5级开启 2 倍加速")) << "a speed above the player's level is named and not taken";
+    EXPECT_TRUE(shows("addSpeed1Btn") && !shows("addSpeed2Btn"));
+    EXPECT_EQ(timeScale(), 1);
 
     watchUntil([this] { return shows("levelNode2"); });
     EXPECT_EQ(textOf("levelNode2"), "2");
+    EXPECT_FALSE(shows("nailiNode1") || shows("nailiArrow")) << "a second energy that did not grow reads as one value";
+    EXPECT_EQ(find("nailiNode2").color, find("levelNode1").color);
     wait(1);
     tap("levelNode2");
+    EXPECT_EQ(find("桂花婶").box.width, 0) << "the spoils come in again as the win panel comes back";
+    wait(1);
+    EXPECT_GT(find("桂花婶").box.width, 0) << "and land without another tap";
     tap("确 认");
     wait(1);
     EXPECT_EQ(scene(), scene::kHome);
@@ -230,11 +240,13 @@ TEST_F(Campaign, TheLevelUpMarksOnlyTheSecondEnergyThatGrew) {
         Node& screen = runningScene();
         showUplevel(screen);
         frames(2);
-        EXPECT_EQ(textOf("nailiNode1"), each.before) << each.level;
-        EXPECT_EQ(textOf("nailiNode2"), std::to_string(each.energy)) << each.level;
-        const Color before = screen.findDescendant("nailiNode1")->color(),
-                    after = screen.findDescendant("nailiNode2")->color();
-        EXPECT_EQ(before != after, each.grew) << each.level;
+        const auto& before = dynamic_cast<const Label&>(*screen.findDescendant("nailiNode1"));
+        const auto& after = dynamic_cast<const Label&>(*screen.findDescendant("nailiNode2"));
+        EXPECT_EQ(before.text(), each.before) << each.level;
+        EXPECT_EQ(after.text(), std::to_string(each.energy)) << each.level;
+        EXPECT_EQ(before.color() != after.color(), each.grew) << each.level;
+        EXPECT_EQ(shows("nailiNode1") && shows("nailiArrow"), each.grew)
+            << "the value before and the arrow show a gain";
         wait(2);
         tap(Vec2{160, 30});
     }

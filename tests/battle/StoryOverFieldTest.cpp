@@ -1,4 +1,4 @@
-// A story dialogue over a battle leaves the names of the player's front row in view, at any height.
+// A story dialogue over a battle leaves the names of every card on the field in view, at any height.
 #include "screens/battle/Battle.h"
 #include "support/Scenario.h"
 
@@ -6,27 +6,28 @@ namespace vesk {
 namespace {
 
 constexpr std::string_view kTalk = "tutorial/ui_talk_01";
-// The front row of the prologue's fixed lineup.
-constexpr const char* kFrontRow[] = {"沈岳亭", "顾寒汀", "铁万钧"};
 
 class StoryOverField : public AtHeight<Scenario> {};
 
-TEST_P(StoryOverField, TheFirstLinesOfThePrologueHideNoNameOfTheFrontRow) {
+TEST_P(StoryOverField, TheFirstLinesOfThePrologueHideNoCardName) {
     logIn();
     startPrologue();
     wait(9);
     ASSERT_TRUE(shows(kTalk));
     const Node& talk = *find(kTalk).node;
-    std::vector<Rect> talkBoxes;
+    std::vector<Rect> talkBoxes, plates;
     for (const SeenNode& seen : nodes()) {
         if (seen.node->isInside(talk) && (seen.picture == "theme/popup_paper" || seen.picture == "theme/title")) {
             talkBoxes.push_back(seen.box);
         }
+        if (seen.picture == "parts/name_plate" && !seen.node->isInside(talk)) plates.push_back(seen.box);
     }
     ASSERT_FALSE(talkBoxes.empty());
-    for (const char* name : kFrontRow) {
-        const Rect label = find(name).box;
-        for (const Rect& box : talkBoxes) EXPECT_TRUE(label.intersection(box).empty()) << name;
+    EXPECT_EQ(plates.size(), 12u) << "both sides' two rows are on the field";
+    for (const Rect& plate : plates) {
+        for (const Rect& box : talkBoxes) {
+            EXPECT_TRUE(plate.intersection(box).empty()) << "a name at " << plate.x << ", " << plate.y;
+        }
     }
 }
 

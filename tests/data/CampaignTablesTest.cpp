@@ -220,6 +220,15 @@ TEST(CampaignTables, StagesShowFacesOfTheirOwnFoesThatNeighboursDoNotShare) {
     }
 }
 
+TEST(CampaignTables, NoWorldFightsAllItsStagesOnOneGround) {
+    for (std::int64_t worldId = 1; worldId <= kWorldCount; ++worldId) {
+        std::set<std::string> grounds;
+        for (const ConfigRow* stage : stagesOf(worldId))
+            grounds.insert(split_string(stage->text("mapBgImage"), ";")[0]);
+        EXPECT_GT(grounds.size(), 1u) << world(worldId).text("name");
+    }
+}
+
 TEST(CampaignTables, EveryTalkIsPlayedSomewhereAndEveryPlayedTalkIsWritten) {
     std::set<std::int64_t> played = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // by the prologue's replays
     for (const char* table : {"gameLevels_config", "gameTroopGroups_config"}) {

@@ -148,6 +148,7 @@ TEST_F(Heroes, FeedingSendsTheCardsInTapOrder) {
     wait(0.4);  // the preview turns between the level now and the level then
     EXPECT_EQ(textOf("payText"), "100");
     EXPECT_EQ(textOf("levelText"), "Lv.1");
+    EXPECT_EQ(find("levelText").node->opacity(), 255) << "the level stays in view until it turns";
     wait(2);
     EXPECT_EQ(textOf("levelText"), "Lv.2");
 
@@ -286,6 +287,54 @@ TEST_F(Heroes, TheGuideLeadsThroughFeeding) {
     EXPECT_TRUE(tutorial::at({4, 17}));
     tapThenSettle("backBtn");
     EXPECT_EQ(scene(), scene::kLineup);
+}
+
+// 宋验娘 at level 46 in the second position, wearing 踏雪裘 at level 10 (outer defence 49 + 6 a level) with 20 outer
+// defence enchanted onto it, which lights her bond 雪夜轻裘 (defence × 1.25). Her talents give attack +50 and × 1.04,
+// and inner defence +30. Her base is 666, 151, 40, 59; her growth a level 66.6, 15.1, 4, 5.9; a rank 266, 61, 16, 23.
+TEST_F(Heroes, EachScreenShowsTheFiguresOfItsOwnCalculator) {
+    const Id hero = own(13104, 46);
+    sandbox::OwnedEquipment& fur = sandbox::addEquipment(player(), 44401);
+    fur.level = 10;
+    fur.enchants = {{1300, 20}};
+    const int position = 1;
+    player().team.members[position] = hero;
+    std::erase_if(player().worn, [](const sandbox::WornItem& worn) { return worn.position == position; });
+    player().worn.push_back({fur.id, 14, position});
+    player().stacks[kRankPill] = 50;
+    player().money = 10000;
+    logIn();
+
+    using Figures = std::array<std::string, 4>;
+    // Every stat grows with level - 1, and the enchant counts: 666 + 66.6 × 45 = 3663, 151 + 15.1 × 45 = 830.5,
+    // (40 + 4 × 45 + 109 + 20) × 1.25 = 436.25, (59 + 5.9 × 45) × 1.25 = 405.625.
+    const Figures lineup{"3663", "830", "436", "405"};
+    // One rank's growth on those, without the bond's rate: 436 + 16, 405 + 23.
+    const Figures promised{"3929", "891", "452", "428"};
+    const struct {
+        std::string_view screen, control, suffix;
+        Figures expected;
+    } cases[] = {
+        {scene::kLineup, "page2", "Text", lineup},
+        {"", "camp/card", "", lineup},  // the detail popup
+        // Attack and defences grow with the level itself, talents count, the enchant does not: (151 + 15.1 × 46 + 50)
+        // × 1.04 = 931.424, (40 + 4 × 46 + 109) × 1.25 = 416.25, (59 + 5.9 × 46 + 30) × 1.25 = 450.5.
+        {scene::kHeroLevelUp, "", "Text", {"3663", "931", "416", "450"}},
+        {"", "deadStrength", "TextAdd", {"+66", "+15", "+4", "+5"}},  // one level's growth, whole
+        {scene::kHeroRankUp, "", "Text_1", lineup},
+        {"", "", "Text_2", promised},
+        {"", "rankBtn", "_2", promised},  // the success panel
+        // The ranked hero's own: (349 + 16) × 1.25 = 456.25, (324.5 + 23) × 1.25 = 434.375.
+        {"", "hp_2", "Text_1", {"3929", "891", "456", "434"}},
+    };
+    for (const auto& each : cases) {
+        if (!each.screen.empty()) grow(each.screen, hero);
+        if (!each.control.empty()) tapThenSettle(each.control);
+        Figures shown;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i] = textOf(fmt::format("{}{}", std::array{"hp", "atk", "pdef", "mdef"}[i], each.suffix));
+        EXPECT_EQ(shown, each.expected) << each.screen << " " << each.control << " " << each.suffix;
+    }
 }
 
 TEST_F(Heroes, TheAtlasOpensAHeroOnATapButNotOnADrag) {

@@ -72,10 +72,12 @@ TEST_F(Campaign, AWinPaysWhatTheStagePromised) {
     openWorld(11);
     tapThenSettle("onReadyGame");
     const std::string stageName = textOf("levelNameText");
-    const Spoils hardTier{within("item_2", "tierMoney").text, within("item_2", "tierExpPoint").text, ""};
+    const Spoils hardTier{within("item_2", "tierMoney").text, within("item_2", "tierExpPoint").text,
+                          textOf("stageExp")};
     const Spoils paidForTier = fightToTheWin(within("item_2", "fightBtn"));
     EXPECT_EQ(paidForTier.money, hardTier.money);
     EXPECT_EQ(paidForTier.expPoint, hardTier.expPoint);
+    EXPECT_EQ(paidForTier.exp, hardTier.exp);
     for (const ConfigRow& stage : tables()["gameLevels_config"].rows()) {
         if (stage.text("name") == stageName) {
             EXPECT_EQ(paidForTier.exp, perLevel(stage.text("exp")));
@@ -123,6 +125,13 @@ TEST_F(Campaign, ClearingAWorldBringsItsPoemAndBannerAndOpensTheNextWithItsIntro
     tapBeside("获得星数  0/" + std::to_string(global().levelInfos.getWorldTotalStarNum(2)), "iconBtn");
     waitFor("poem_1");
     EXPECT_EQ(getStringForKey("preCaption2"), "1");
+    while (!shows("tutorial/ui_talk_01")) tapThenSettle(Vec2{160, 100});
+    const std::vector<SeenNode> seen = nodes();
+    const Rect paper = std::ranges::find(seen, "theme/popup_paper", &SeenNode::picture)->box;
+    for (const SeenNode& name : seen) {
+        const bool isAStage = name.node->name() == "levelNameText" || name.picture.starts_with("theme/star");
+        EXPECT_FALSE(isAStage && !name.box.intersection(paper).empty()) << "the story hides " << name.text;
+    }
 }
 
 TEST_F(Campaign, ALostOrRefusedFightLeavesTheMapAsItWas) {

@@ -70,6 +70,14 @@ public:
         onTap("shareBtn", [this] { showSharePanel(root_); });
     }
 
+    // The level-up panel hid this one while the spoils were coming in: they come in again before the player's eyes,
+    // rather than being found in place.
+    void reappear() override {
+        constexpr double kAfterLevelUpSeconds = 0.15;
+        ResultPanel::reappear();
+        if (grid_) bringInSpoils(kAfterLevelUpSeconds);
+    }
+
 private:
     static constexpr double kSettledSeconds = 2;  // by then the title and the stars have landed
 
@@ -108,19 +116,26 @@ private:
     }
 
     void showRewardItems(const std::vector<IdCount>& rewards) {
-        constexpr double kStaggerSeconds = 10.0 / 60, kPopSeconds = 0.3;
         show("noRewards", rewards.empty());
         const RewardLook look{
             .abbreviate = true, .centred = true, .priority = kMenuPriority - 1, .detailParent = root_};
         ScrollView& grid = showRewardGrid(node("scrollParent"), rewards, look);
         grid.setTouchPriority(kMenuPriority - 2);
-        for (double wait = kSettledSeconds; Node * cell : grid.content().children()) {
+        grid_ = grid;
+        bringInSpoils(kSettledSeconds);
+    }
+
+    void bringInSpoils(double from) {
+        constexpr double kStaggerSeconds = 10.0 / 60, kPopSeconds = 0.3;
+        for (double wait = from; Node * cell : grid_->content().children()) {
             wait += kStaggerSeconds;
+            cell->stopAllActions();
             cell->setScale(0).run(act::sequence({act::delay(wait), act::scaleTo(kPopSeconds, 1).eased(Ease::BackOut)}));
         }
     }
 
     Node& root_;  // the panel's parent
+    Handle<ScrollView> grid_;
 };
 
 class LossPanel : public ResultPanel {
@@ -153,9 +168,14 @@ public:
         setNumber("levelNode2", level);
         setNumber("nailiNode1", energyBefore);
         setNumber("nailiNode2", energy);
-        if (energy == energyBefore) label("nailiNode2").setColor(label("nailiNode1").color());  // no gain to mark
-        for (Node* panel : root.children()) {
-            if (dynamic_cast<ResultPanel*>(panel) == nullptr || !panel->isVisible()) continue;
+        if (energy == energyBefore) {  // nothing grew: the row reads as one plain value, like the gold beneath
+            label("nailiNode2").setColor(label("nailiNode1").color());
+            hide("nailiNode1");
+            hide("nailiArrow");
+        }
+        for (Node* child : root.children()) {
+            auto* panel = dynamic_cast<ResultPanel*>(child);
+            if (panel == nullptr || !panel->isVisible()) continue;
             panel->setVisible(false);
             hidden_.emplace_back(*panel);
         }
@@ -170,15 +190,15 @@ public:
     void close() override {
         Node& root = *parent();
         playSound(sound::kButton);
-        for (const Handle<Node>& panel : hidden_) {
-            if (panel) panel->setVisible(true);
+        for (const Handle<ResultPanel>& panel : hidden_) {
+            if (panel) panel->reappear();
         }
         Popup::close();
         shownewOpen(root);
     }
 
 private:
-    std::vector<Handle<Node>> hidden_;
+    std::vector<Handle<ResultPanel>> hidden_;
 };
 
 }  // namespace

@@ -37,6 +37,10 @@ public:
     bool isBusy() const;
     bool isDying() const;
 
+    // In world points.
+    Rect nameBox() const { return layout_.node("plate").worldBox(); }
+    Rect pictureBox() const { return layout_.node("backGround").worldBox(); }
+
     Vec2 getZero() const { return home_; }
     void move(double seconds, Vec2 position);
     bool back(double seconds);  // false when it is at home already

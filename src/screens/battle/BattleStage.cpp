@@ -56,6 +56,16 @@ void BattleStage::setSpeed(int speed) {
     director().scheduler().setTimeScale(speed);
 }
 
+TalkBackdrop::InView BattleStage::inView() const {
+    InView inView;
+    for (const BattleRole* card : field_.allCards()) {
+        if (!card->isShown()) continue;
+        inView.texts.push_back(card->nameBox());
+        inView.pictures.push_back(card->pictureBox());
+    }
+    return inView;
+}
+
 void BattleStage::askForSkip() {
     if ((mayJump && !mayJump()) || !play) return;
     play = false;

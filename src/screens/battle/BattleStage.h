@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/battle/BattleField.h"
+#include "ui/DialogManager.h"
 #include "ui/Screen.h"
 
 namespace vesk::battle {
@@ -12,10 +13,13 @@ struct BattleSettings {
     int speed = 1;
 };
 
-class BattleStage : public Node {
+// A story dialogue over it leaves the cards' names in view, and as much of the cards as it can.
+class BattleStage : public Node, public TalkBackdrop {
 public:
     // Without controls there are no buttons, and the kept speed holds whatever the player's level.
     explicit BattleStage(bool hasControls = true);
+
+    InView inView() const override;
 
     Node& map() const { return map_; }  // in map units, from the middle of the window's foot
     BattleField& field() const { return field_; }

@@ -11,6 +11,9 @@ inline constexpr int kResultZ = 200;
 class ResultPanel : public Popup {
 public:
     using Popup::Popup;
+
+    // Shown again when the level-up panel over it closes.
+    virtual void reappear() { setVisible(true); }
 };
 
 // Back to real time, with the tune of a win or a loss in place of the music.

@@ -26,12 +26,13 @@ constexpr const char* kShortOfPoints = "修为不足了";
 constexpr const char* kAtPlayerLevel = "要升级的卡牌等级不能超过主角卡牌等级";
 
 Figures growthOver(const RoleInfo& hero, int levels) {
-    const auto total = [levels](double growth) { return static_cast<std::int64_t>(std::floor(levels * growth)); };
+    const auto total = [levels](double growth) { return wholeStat(levels * growth); };
     return {total(hero.getGrowHp()), total(hero.getGrowAtk()), total(hero.getGrowPDef()), total(hero.growMdef())};
 }
 
+// In from where it stands, so that the level, shown whole while nothing is chosen, stays in view until it changes.
 Action pulse() {
-    return act::sequence({act::fadeIn(kFadeSeconds), act::fadeOut(kFadeSeconds)});
+    return act::sequence({act::fadeTo(kFadeSeconds, kOpaque), act::fadeOut(kFadeSeconds)});
 }
 
 class IncreaseScene : public Screen {
@@ -196,7 +197,8 @@ private:
         const Figures growth = growthOver(shown, then.gain);
         for (std::size_t i = 0; i < growth.size(); ++i)
             setText(fmt::format("{}TextAdd", kStatNodes[i]), then.gain > 0 ? fmt::format("+{}", growth[i]) : "");
-        for (const char* name : {"previewExp", "gains", "levelText"}) node(name).setOpacity(kOpaque).stopAllActions();
+        for (const char* name : {"previewExp", "gains"}) node(name).setOpacity(0).stopAllActions();
+        node("levelText").setOpacity(kOpaque).stopAllActions();
         showPreviewState(now, then.gain > 0);
         show("previewExp", amount > 0);
         if (amount <= 0) return;

@@ -19,6 +19,7 @@ public:
         showStageHead(*this, stage);
         showStars(node("starParent"), stars_, {.places = tiers_, .pitch = 16});
         setText("countText", fmt::format("今日挑战次数:{}/{}", attemptsLeft(stage), stage.text("maxCount")));
+        setNumber("stageExp", stage.integer("exp") * global().playerInfo.getLevel());  // every tier pays it, per level
         for (int tier = 1; tier <= kMostTiers; ++tier) showTier(tier);
         fitFrame(showDrops());
         closeOnTapBeside();

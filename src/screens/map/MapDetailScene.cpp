@@ -60,8 +60,15 @@ struct Arrival {
     std::string drops;        // the extra drops of the fight
 };
 
-class MapDetailScene : public Screen {
+class MapDetailScene : public Screen, public TalkBackdrop {
 public:
+    // The stages, and the world's name under the head.
+    InView inView() const override {
+        InView inView = map_ ? map_->inView() : InView{};
+        inView.texts.push_back(node("worldName").worldBox());
+        return inView;
+    }
+
     explicit MapDetailScene(Arrival arrival)
         : Screen("map/ui_p3_02"),
           arrival_(std::move(arrival)),

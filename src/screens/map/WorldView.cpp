@@ -84,6 +84,19 @@ Layout& WorldView::addIcon(const ConfigRow& stage, Vec2 place, const StageTapped
     return icon;
 }
 
+TalkBackdrop::InView WorldView::inView() const {
+    TalkBackdrop::InView inView;
+    for (const Handle<Button>& icon : icons_) {
+        if (!icon || !icon->isShown()) continue;
+        const Node& stage = *icon->parent();
+        inView.texts.push_back(stage.findDescendant("namePlaque")->worldBox());
+        for (const Node* star : stage.findDescendant("starParent")->children())
+            inView.texts.push_back(star->worldBox());
+        inView.pictures.push_back(icon->worldBox());
+    }
+    return inView;
+}
+
 void WorldView::followTouches() {
     const auto release = [this](const Touch&) { flinging_ = hasMoved_; };
     setTouchHandler({

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/map/Campaign.h"
+#include "ui/DialogManager.h"
 
 namespace vesk::campaign {
 
@@ -15,6 +16,8 @@ public:
 
     // Stages count from 1. Null for one that is not shown.
     Button* iconOf(int number) const;
+    // The stages' names and stars, and their heads.
+    TalkBackdrop::InView inView() const;
 
 private:
     void addPicture(const std::string& name);

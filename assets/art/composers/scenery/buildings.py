@@ -331,3 +331,81 @@ def paving(canvas, top, bottom, colour):
                 f' d="M{middle + at * wide0 + 1:.0f} {y0 + 1:.0f}h{wide0 - 1.5:.0f}L{middle + (at + 1) * wide1 - 1:.0f} {y1:.0f}h{2 - wide1:.0f}Z"'
                 f' fill="{shade}"/>'
             )
+
+
+def haystack(canvas, x, y, scale=1):
+    """A stook of threshed straw with a rope round its waist."""
+    straw = "".join(f"M{step * 6} -{50 - abs(step) * 4}l{step * 1.8:g} {34 - abs(step) * 2}" for step in range(-5, 6))
+    _put(
+        canvas,
+        '<path d="M-38 0Q-40-30-22-48Q0-64 22-48Q40-30 38 0Q0 6-38 0Z" fill="#d8b25e"/><path d="M-22-48Q0-64'
+        ' 22-48Q12-42 0-42T-22-48Z" fill="#e9cd84" stroke="none"/>'
+        f'<path d="{straw}" fill="none" opacity=".35"/><path d="M-36-22Q0-14 36-22" fill="none" stroke="{WOOD}"'
+        ' stroke-width="3"/>',
+        x,
+        y,
+        scale,
+        canvas.roll(0, 1) < 0.5,
+    )
+
+
+def roller(canvas, x, y, scale=1):
+    """The stone roller that threshes the grain, in its wooden frame."""
+    stone = mix(canvas.palette.wall, canvas.palette.ink, 0.38)
+    _put(
+        canvas,
+        f'<path d="M-30-10H30M-30-30H30" stroke="{WOOD}" stroke-width="4"/><rect x="-24" y="-34" width="48"'
+        f' height="28" rx="13" fill="{stone}"/><path d="M-14-33V-7M-2-34V-6M10-33V-7" opacity=".4"/><path'
+        f' d="M30-20H58" stroke="{WOOD}" stroke-width="3"/>',
+        x,
+        y,
+        scale,
+        canvas.roll(0, 1) < 0.5,
+    )
+
+
+def basket(canvas, x, y, scale=1):
+    """A round winnowing basket of grain, tipped towards the viewer."""
+    weave = "".join(f"M{-26 + step * 8} -18q4 8 0 16" for step in range(7))
+    _put(
+        canvas,
+        f'<ellipse cy="-12" rx="30" ry="13" fill="#b78a48"/><ellipse cy="-15" rx="24" ry="8" fill="{GOLD}"/>'
+        f'<path d="{weave}" fill="none" opacity=".3"/>',
+        x,
+        y,
+        scale,
+    )
+
+
+def stone_lantern(canvas, x, y, scale=1):
+    stone = mix(canvas.palette.wall, canvas.palette.ink, 0.3)
+    canvas.blot(x, y - 52 * scale, 34 * scale, 30 * scale, "#ffcf7a", 0.4)
+    _put(
+        canvas,
+        _block(-16, -10, 32, 10, stone)
+        + _block(-6, -40, 12, 30, stone)
+        + _block(-14, -62, 28, 22, stone)
+        + _block(-7, -57, 14, 12, LIT)
+        + f'<path d="M-24-62L0-80L24-62Z" fill="{mix(stone, canvas.palette.ink, 0.25)}"/><path d="M0-80v-7"/>',
+        x,
+        y,
+        scale,
+    )
+
+
+def censer(canvas, x, y, scale=1):
+    """A bronze incense burner on three feet, smoking."""
+    bronze = canvas.wash((0, "#b98a4a", 1), (1, "#5a3a1c", 1))
+    smoke = "".join(
+        f'<path d="M{at} -46q-8-14 0-26t0-28" fill="none" stroke="#f3e9d2" stroke-width="3" opacity=".5"/>'
+        for at in (-6, 4)
+    )
+    _put(
+        canvas,
+        f'<path d="M-22-4L-18-16M22-4L18-16M0-2V-12" stroke="#5a3a1c" stroke-width="4"/><path d="M-26-40H26Q26-14'
+        f' 0-12Q-26-14-26-40Z" fill="{bronze}"/><path d="M-30-44H30V-38H-30ZM-26-44Q-30-54-22-54M26-44Q30-54 22-54"'
+        f' fill="{GOLD}"/>{smoke}',
+        x,
+        y,
+        scale,
+    )

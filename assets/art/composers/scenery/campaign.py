@@ -234,6 +234,83 @@ def battle_field(key, land):
     return _finish_field(canvas)
 
 
+def _rails(canvas, left, right, stone):
+    """Stone balustrades along both sides of a bridge, with a post every hundred units."""
+
+    def paint():
+        for x in (left, right):
+            canvas.add(
+                f'<rect x="{x - 9}" y="0" width="18" height="{canvas.height}" fill="{stone}"/><path d="M{x - 9} 0V'
+                f'{canvas.height}" stroke="{canvas.palette.ink}" stroke-width="2" opacity=".5"/>'
+            )
+            for y in range(0, canvas.height, 100):
+                canvas.blot(x + 8, y + 30, 22, 10, canvas.palette.ink, 0.3)
+                canvas.add(
+                    f'<rect x="{x - 15}" y="{y}" width="30" height="34" rx="4" fill="{mix(stone, "#ffffff", 0.25)}"'
+                    f' stroke="{canvas.palette.ink}" stroke-width="2"/><circle cx="{x}" cy="{y + 10}" r="8"'
+                    f' fill="{mix(stone, "#ffffff", 0.4)}" stroke="{canvas.palette.ink}" stroke-width="1.5"/>'
+                )
+
+    _tiled(canvas, paint)
+
+
+def battle_bridge(land):
+    """A long stone bridge over the water, its slabs worn in two ruts."""
+    canvas = Canvas("battle_map_bridge", *FIELD_SIZE, land.palette)
+    palette = land.palette
+    canvas.band(0, canvas.height, palette.water)
+    nature.ripples(canvas, 320, 600, 320, 590, 220)
+    stone = mix(palette.wall, palette.ink, 0.22)
+    canvas.add(f'<rect x="112" width="416" height="{canvas.height}" fill="{mix(stone, palette.ink, 0.3)}"/>')
+    _flagstones(canvas, 122, 518, stone)
+    for x in (262, 375):
+        canvas.add(f'<path d="M{x} 0V{canvas.height}" stroke="{palette.ink}" stroke-width="12" opacity=".06"/>')
+    _rails(canvas, 122, 518, mix(stone, palette.ink, 0.12))
+    _verges(canvas, (nature.reeds, nature.reeds, built.boat), 300, 1.2)
+    return _finish_field(canvas)
+
+
+def battle_threshing(land):
+    """A floor of beaten earth strewn with straw, stooks and rollers round its edge."""
+    canvas = Canvas("battle_map_threshing", *FIELD_SIZE, land.palette)
+    canvas.band(0, canvas.height, land.palette.ground)
+    canvas.add(
+        f'<rect x="78" width="484" height="{canvas.height}" fill="#a8864c" opacity=".7"/><rect x="92" width="456"'
+        f' height="{canvas.height}" fill="#d2b478"/>'
+    )
+
+    def straw():
+        _mottle(canvas, 0, canvas.height, 30, 0.14)
+        for _ in range(420):
+            x, y, turn = canvas.roll(80, 560), canvas.roll(0, canvas.height), canvas.roll(0, math.pi)
+            reach = canvas.roll(6, 16)
+            canvas.add(
+                f'<path d="M{x:.0f} {y:.0f}l{reach * math.cos(turn):.1f} {reach * math.sin(turn):.1f}"'
+                f' stroke="{canvas.chance.choice(("#e9cd84", "#b58a42", "#f3dc9a"))}" stroke-width="2"'
+                ' opacity=".7"/>'
+            )
+
+    _tiled(canvas, straw)
+    _verges(canvas, (built.haystack, built.haystack, built.roller, built.basket, nature.tree), 120, 1.15)
+    return _finish_field(canvas)
+
+
+def battle_shrine():
+    """The paved court of a village temple, with lanterns, burners and old pines."""
+    palette = Palette(ground="#a89c7e", road="#e2d6b8", wall="#ddd0b0", leaf="#2c4a3c", ink="#2a2418")
+    canvas = Canvas("battle_map_shrine", *FIELD_SIZE, palette)
+    canvas.band(0, canvas.height, palette.ground)
+    _flagstones(canvas, 40, 600, mix(palette.road, palette.ink, 0.12))
+    canvas.add(f'<rect x="206" width="228" height="{canvas.height}" fill="{mix(palette.road, palette.ink, 0.35)}"/>')
+    for y in range(0, canvas.height, 80):
+        shade = mix(palette.road, palette.ink, canvas.roll(0, 0.08))
+        canvas.add(f'<rect x="210" y="{y + 2}" width="220" height="76" rx="3" fill="{shade}"/>')
+    _mottle(canvas, 0, canvas.height, 30, 0.12)
+    _verges(canvas, (built.stone_lantern, built.censer, nature.pine, built.stone_lantern), 150, 1.3)
+    nature.flecks(canvas, "#f3e9d2", 30)
+    return _finish_field(canvas)
+
+
 def battle_hall():
     canvas = Canvas("battle_map_hall", *FIELD_SIZE, Palette())
     canvas.band(0, canvas.height, "#3a2c22")
@@ -350,6 +427,9 @@ def pictures():
         roads = [world["iconPositions"].strip(";").split(";") for world in worlds if _landscape(world) == key]
         yield world_map(f"map_{key}", land, [tuple(map(float, stop.split("_"))) for stop in max(roads, key=len)])
         yield battle_field(key, land)
+    yield battle_bridge(LANDS["river"])
+    yield battle_threshing(LANDS["village"])
+    yield battle_shrine()
     yield battle_hall()
     yield battle_cave(
         "battle_map_cave",
