@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/Canvas.h"
 #include "engine/Director.h"
+#include "engine/LayoutLibrary.h"
 
 namespace vesk {
 namespace {
@@ -22,27 +23,27 @@ bool isWordPart(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+bool isClauseMark(char32_t c) {
+    return std::u32string_view(U"，。、；：？！…").find(c) != std::u32string::npos;
+}
+// A particle or suffix ends the word before it; a numeral begins the word after it.
+bool endsWord(char32_t c) {
+    return std::u32string_view(U"们么吧啦呢嘛吗了着得子儿").find(c) != std::u32string::npos;
+}
+bool beginsWord(char32_t c) {
+    return std::u32string_view(U"一二三四五六七八九十百千万几两第").find(c) != std::u32string::npos;
+}
+bool isBlank(char32_t c) {
+    return c == ' ' || c == U'\u3000';
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
     return !isClosing(after) && !isOpening(before) && !(isWordPart(before) && isWordPart(after));
 }
 
-// How many characters of a paragraph go on the next line. Only an indented line may stay empty.
-std::size_t lineLength(std::u32string_view text, float fontSize, float room, bool indented) {
-    std::size_t fitting = 0;
-    for (; fitting < text.size(); ++fitting) {
-        room -= director().assets().advance(text[fitting]) * fontSize;
-        if (room < -kWidthTolerance) break;
-    }
-    if (fitting == text.size()) return fitting;
-    for (std::size_t length = fitting; length > 0; --length) {
-        if (mayBreakBetween(text[length - 1], text[length])) return length;
-    }
-    return indented ? 0 : std::max<std::size_t>(fitting, 1);
-}
-
 std::size_t countSpelled(std::u32string_view text) {
     return static_cast<std::size_t>(
-        std::ranges::count_if(text, [](char32_t c) { return c != ' ' && c != U'\u3000' && !isClosing(c); }));
+        std::ranges::count_if(text, [](char32_t c) { return !isBlank(c) && !isClosing(c); }));
 }
 
 float widthOf(std::u32string_view text, float fontSize) {
@@ -51,16 +52,96 @@ float widthOf(std::u32string_view text, float fontSize) {
     return width * fontSize;
 }
 
+// What a line may do before each character of a paragraph. It breaks inside a word only where it must.
+enum class Gap : std::uint8_t { Closed, InWord, Open };
+
+// A quoted name this short stays on one line with its marks.
+constexpr std::size_t kLongestQuotedName = 6;
+
+std::vector<Gap> gapsOf(std::u32string_view paragraph, const WrapWords& words) {
+    std::vector<Gap> gaps(paragraph.size() + 1, Gap::Open);
+    for (std::size_t at = 1; at < paragraph.size(); ++at) {
+        const char32_t before = paragraph[at - 1], after = paragraph[at];
+        if (!mayBreakBetween(before, after)) {
+            gaps[at] = Gap::Closed;
+        } else if (!isClosing(before) && (endsWord(after) || beginsWord(before))) {
+            gaps[at] = Gap::InWord;
+        }
+    }
+    const auto keep = [&](std::size_t from, std::size_t to) {
+        for (std::size_t at = from + 1; at < to; ++at) gaps[at] = std::min(gaps[at], Gap::InWord);
+    };
+    const auto keepEach = [&](const std::vector<std::u32string>& list, bool withCharacterBefore) {
+        for (const std::u32string& word : list) {
+            for (auto at = paragraph.find(word); at != std::u32string::npos; at = paragraph.find(word, at + 1)) {
+                const bool withBefore = withCharacterBefore && at > 0 && !isClosing(paragraph[at - 1]);
+                keep(withBefore ? at - 1 : at, at + word.size());
+            }
+        }
+    };
+    keepEach(words.whole, false);
+    keepEach(words.trailing, true);
+    for (std::size_t at = 0; at < paragraph.size(); ++at) {
+        if (!isOpening(paragraph[at])) continue;
+        const std::size_t close = paragraph.find_first_of(U"”’」』》】）", at + 1);
+        if (close != std::u32string::npos && close - at - 1 <= kLongestQuotedName) keep(at + 1, close);
+    }
+    return gaps;
+}
+
+// Whether a clause ends just before `at`, perhaps followed by closing marks.
+bool endsClause(std::u32string_view text, std::size_t at) {
+    for (; at > 0 && isClosing(text[at - 1]); --at) {
+        if (isClauseMark(text[at - 1])) return true;
+    }
+    return false;
+}
+
+// A clause that would start with a character or two at the end of a line starts the next line instead.
+std::size_t atClauseStart(std::u32string_view paragraph, const std::vector<Gap>& gaps, std::size_t lineStart,
+                          std::size_t end) {
+    constexpr std::size_t kMostStranded = 2, kLeastLine = 4;
+    std::size_t stranded = 0;
+    for (std::size_t at = end; at > lineStart; --at) {
+        if (endsClause(paragraph, at)) {
+            const bool worth = stranded > 0 && gaps[at] == Gap::Open &&
+                               countSpelled(paragraph.substr(lineStart, at - lineStart)) >= kLeastLine;
+            return worth ? at : end;
+        }
+        const char32_t c = paragraph[at - 1];
+        if (!isBlank(c) && !isClosing(c) && !isOpening(c) && ++stranded > kMostStranded) break;
+    }
+    return end;
+}
+
+// Where the line that begins at `start` ends. Only an indented line may stay empty.
+std::size_t lineEnd(std::u32string_view paragraph, const std::vector<Gap>& gaps, std::size_t start, float fontSize,
+                    float room, bool indented) {
+    std::size_t fitting = start;
+    for (; fitting < paragraph.size(); ++fitting) {
+        room -= director().assets().advance(paragraph[fitting]) * fontSize;
+        if (room < -kWidthTolerance) break;
+    }
+    if (fitting == paragraph.size()) return fitting;
+    for (std::size_t end = fitting; end > start; --end) {
+        if (gaps[end] == Gap::Open) return atClauseStart(paragraph, gaps, start, end);
+    }
+    for (std::size_t end = fitting; end > start; --end) {
+        if (gaps[end] != Gap::Closed) return end;
+    }
+    return indented ? start : std::max(fitting, start + 1);
+}
+
 // Where the last line of a paragraph begins once it holds more than a lone character and its closing punctuation:
 // the line above gives up a character or a few, where it may break, as long as it keeps two of its own.
-std::size_t companionedLastStart(std::u32string_view paragraph, std::size_t aboveStart, std::size_t lastStart,
-                                 float fontSize, float room) {
+std::size_t companionedLastStart(std::u32string_view paragraph, const std::vector<Gap>& gaps, std::size_t aboveStart,
+                                 std::size_t lastStart, float fontSize, float room) {
     constexpr std::size_t kMostGivenUp = 3, kLeastKept = 2;
     if (countSpelled(paragraph.substr(lastStart)) != 1) return lastStart;
     for (std::size_t given = 1; given <= kMostGivenUp && given < lastStart - aboveStart; ++given) {
         const std::size_t start = lastStart - given;
         if (countSpelled(paragraph.substr(aboveStart, start - aboveStart)) < kLeastKept) break;
-        if (!mayBreakBetween(paragraph[start - 1], paragraph[start])) continue;
+        if (gaps[start] != Gap::Open) continue;
         return widthOf(paragraph.substr(start), fontSize) <= room + kWidthTolerance ? start : lastStart;
     }
     return lastStart;
@@ -77,20 +158,22 @@ std::vector<std::string> wrapText(std::string_view text, float fontSize, float w
     std::ranges::replace(characters, U'\t', U' ');
     std::erase_if(characters, [](char32_t c) { return c < ' ' && c != '\n'; });
 
+    const bool wrapping = width > 0;
     std::vector<std::string> lines;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
         const auto paragraph = std::u32string_view(characters).substr(start, end - start);
+        const std::vector<Gap> gaps =
+            wrapping ? gapsOf(paragraph, director().layouts().wrapWords()) : std::vector<Gap>();
         std::vector<std::size_t> starts;
         std::size_t at = 0;
         do {
             starts.push_back(at);
-            const auto rest = paragraph.substr(at);
-            at += width > 0 ? lineLength(rest, fontSize, width - indent, indent > 0) : rest.size();
+            at = wrapping ? lineEnd(paragraph, gaps, at, fontSize, width - indent, indent > 0) : paragraph.size();
             indent = 0;
         } while (at < paragraph.size());
         if (starts.size() > 1) {
-            starts.back() = companionedLastStart(paragraph, starts.end()[-2], starts.back(), fontSize, width);
+            starts.back() = companionedLastStart(paragraph, gaps, starts.end()[-2], starts.back(), fontSize, width);
         }
         starts.push_back(paragraph.size());
         for (std::size_t line = 0; line + 1 < starts.size(); ++line) {

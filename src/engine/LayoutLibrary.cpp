@@ -47,6 +47,7 @@ bool LayoutLibrary::has(std::string_view name) const {
 
 void LayoutLibrary::define(std::string name, std::string xml) {
     layouts_.erase(name);
+    if (name == "theme") themeRead_ = false;
     defined_[std::move(name)] = std::move(xml);
 }
 
@@ -69,16 +70,30 @@ Element LayoutLibrary::read(std::string_view name) const {
 
 void LayoutLibrary::readTheme() {
     if (std::exchange(themeRead_, true) || !has("theme")) return;
+    wrapWords_ = {};
     for (Element& entry : read("theme").children) {
         const std::string name = entry.text("name");
         entry.attributes.erase("name");
         if (entry.kind == "color") {
             colors_[name] = entry.text("value");
+        } else if (entry.kind == "words") {
+            const auto add = [&](std::vector<std::u32string>& words, std::string_view attribute) {
+                for (const std::string& word : split_string(entry.text(attribute), " \n\t")) {
+                    if (!word.empty()) words.push_back(decodeUtf8(word));
+                }
+            };
+            add(wrapWords_.whole, "whole");
+            add(wrapWords_.trailing, "trailing");
         } else {
             for (const std::string& base : split_string(entry.text("style"), " ")) applyStyle(entry, base);
             styles_[name] = std::move(entry);
         }
     }
+}
+
+const WrapWords& LayoutLibrary::wrapWords() {
+    readTheme();
+    return wrapWords_;
 }
 
 void LayoutLibrary::applyStyle(Element& element, std::string_view style) const {

@@ -23,6 +23,12 @@ struct Element {
     std::string text(std::string_view attribute, std::string_view fallback = {}) const;
 };
 
+// Words that wrapped text keeps on one line where it can break elsewhere. A trailing word, such as a verb's complement,
+// keeps the character before it too.
+struct WrapWords {
+    std::vector<std::u32string> whole, trailing;
+};
+
 class LayoutLibrary {
 public:
     explicit LayoutLibrary(Assets& assets) : assets_(assets) {}
@@ -35,6 +41,7 @@ public:
 
     // "#rrggbb", "#rrggbbaa" or a name from the theme.
     Color color(std::string_view text);
+    const WrapWords& wrapWords();
 
 private:
     Element read(std::string_view name) const;
@@ -47,6 +54,7 @@ private:
     std::map<std::string, std::string, std::less<>> defined_;
     std::map<std::string, Element, std::less<>> layouts_, styles_;
     Element::Attributes colors_;
+    WrapWords wrapWords_;
     bool themeRead_ = false;
 };
 

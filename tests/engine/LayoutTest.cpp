@@ -140,9 +140,36 @@ TEST_F(Labels, WrapLeavesNoLoneCharacterOnTheLastLine) {
         {"甲乙丙，丁。", {"甲乙", "丙，丁。"}},              // no line begins with the comma
         {"山高水长，启程。", {"山高水", "长，启", "程。"}},  // the line above would keep one
         {"山高水长启程", {"山高水长", "启程"}},
-        {"一二三四五\n六七八九十", {"一二三", "四五", "六七八", "九十"}},  // each paragraph on its own
+        {"甲乙丙丁戊\n己庚辛壬癸", {"甲乙丙", "丁戊", "己庚辛", "壬癸"}},  // each paragraph on its own
     };
     for (const Case& wanted : cases) EXPECT_EQ(wrapText(wanted.text, 10, 40), wanted.lines) << wanted.text;
+}
+
+// Lines break between words: before a clause that would start with a character or two, around a word the theme keeps
+// whole (a trailing one with the character before it), a short quoted name, a particle and a numeral; a word longer
+// than the line still breaks.
+TEST_F(Labels, WrapKeepsWordsWhole) {
+    engine.layouts().define("theme", R"(<theme><words whole="镖旗 天赋 师父 司空断途"
+                                                             trailing="过来"/></theme>)");
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"那便速战速决。诸位，亮镖旗！", 110, {"那便速战速决。诸位，", "亮镖旗！"}},
+        {"有了帮手，心里就踏实了。回“副本”接着赶路。", 150, {"有了帮手，心里就踏实了。", "回“副本”接着赶路。"}},
+        {"连胜两场，功夫该更进一层了。点开“镖师”。", 150, {"连胜两场，功夫该更进一层了。", "点开“镖师”。"}},
+        {"进阶之后属性大涨，还能领悟天赋。我们回去吧。", 150, {"进阶之后属性大涨，还能领悟", "天赋。我们回去吧。"}},
+        {"五级了！镖局给你备了一份“等级礼包”。", 150, {"五级了！镖局给你备了一份", "“等级礼包”。"}},
+        {"点“升级”，让闲着的镖师把功力传过来。", 160, {"点“升级”，让闲着的镖师把功力", "传过来。"}},
+        {"等我回来，一定把六位师父也带回来。", 110, {"等我回来，一定把六位", "师父也带回来。"}},
+        {"点“领取”。每一章都有宝箱，别落下。", 150, {"点“领取”。每一章都有宝箱，", "别落下。"}},
+        {"快跟上他们走", 40, {"快跟上", "他们走"}},
+        {"没放过一条船。", 50, {"没放过", "一条船。"}},  // the lone character's companion keeps its word too
+        {"司空断途", 30, {"司空断", "途"}},
+    };
+    for (const Case& wanted : cases) EXPECT_EQ(wrapText(wanted.text, 10, wanted.width), wanted.lines) << wanted.text;
 }
 
 TEST_F(Labels, AnUnchangedLabelIsRasterisedOnce) {

@@ -1,4 +1,5 @@
 #include "engine/Label.h"
+#include "engine/ScrollView.h"
 #include "sandbox/Rules.h"
 #include "screens/camp/Camp.h"
 #include "support/Scenario.h"
@@ -349,6 +350,30 @@ TEST_P(LineupAtHeight, ATapAnywhereOnTheHeroOpensIt) {
         tapThenSettle(Vec2{card.centre().x, card.y + share * card.height});
         EXPECT_TRUE(shows("进 阶")) << "a tap at " << share << " of the card's height";
         enterAgainAt(tutorial::kFinished);
+    }
+}
+
+// A picker is as high as its rows, within the window.
+TEST_P(LineupAtHeight, APickerFitsItsRows) {
+    startOver(30);
+    addTreasure(player(), 62130);
+    enter();
+    const Rect window{0, 0, 320, GetParam() / 2.f};
+    const auto inWindow = [&window](const Rect& box) {
+        return window.contains({box.x, box.y}) && window.contains({box.right(), box.top()});
+    };
+    for (const int books : {1, 12}) {
+        while (player().treasures.size() < static_cast<std::size_t>(books)) addTreasure(player(), 62130);
+        enterAgainAt(tutorial::kFinished);
+        tapThenSettle("bookBtn");
+        const SeenNode list = find("cardParent");
+        const auto& rows = dynamic_cast<const TableView&>(*list.node);
+        EXPECT_EQ(findAll("xilian").size() == static_cast<std::size_t>(books), books == 1);
+        EXPECT_EQ(list.box.height == rows.contentLength(), books == 1) << books << " rows";
+        const Rect title = find("title").box, back = find("backBtn").box;
+        EXPECT_TRUE(inWindow(title) && inWindow(back)) << books << " rows";
+        EXPECT_LT(title.y - list.box.top(), 40) << "the title stands over the first row";
+        tapThenSettle("backBtn");
     }
 }
 

@@ -192,12 +192,25 @@ TEST_F(Campaign, APillThatWasNotUsedAnnouncesNoGain) {
     EXPECT_FALSE(shows("体力增加25点"));
 }
 
+// The chest lists its rewards in the order of the panel that hands them over.
 TEST_F(Campaign, AChestIsClaimedOnce) {
     player().worldRewards.clear();
     logIn();
     openWorld(2);
+    const auto namesFromLeft = [this](std::string_view holder) {
+        const Node* outer = runningScene().findDescendant(holder);
+        std::vector<SeenNode> cells = findAll("nameText");
+        std::erase_if(cells, [outer](const SeenNode& cell) { return !outer || !cell.node->isInside(*outer); });
+        std::ranges::sort(cells, {}, [](const SeenNode& cell) { return cell.box.x; });
+        std::vector<std::string> names;
+        for (const SeenNode& cell : cells) names.push_back(cell.text);
+        return names;
+    };
     tapThenSettle("chestBtn");
+    const std::vector<std::string> promised = namesFromLeft("map/ui_p3_07");
+    EXPECT_EQ(promised.size(), 4);
     tapThenSettle("sureBtn");
+    EXPECT_EQ(namesFromLeft("panels/reward_stage"), promised);
     EXPECT_THAT(sent(endpoint::getNormalWorldReward2), testing::MatchesRegex("id=2[0-9]&key=4002"));
     tapThenSettle("确认");
     wait(3);

@@ -25,6 +25,21 @@ public:
 
     TableView& list() const { return tableView("cardParent"); }
 
+    // A short list lowers the panel from above and below, so that no empty room stands under its last row.
+    void fitToRows() {
+        TableView& table = list();
+        const float spare = table.size().height - table.contentLength();
+        if (spare <= 0) return;
+        Node& frame = node("frame");
+        const Size lowered{frame.size().width, frame.size().height - spare};
+        frame.setSize(lowered);
+        node("frameGround").setSize(lowered).setPosition(lowered.width / 2, lowered.height / 2);
+        Node& title = node("titleNode");
+        title.setPosition(title.position().x, title.position().y - spare);
+        table.setSize({table.size().width, table.contentLength()});
+        table.reload();
+    }
+
     // At that step, once the panel has opened, points at a button in the row of the first entry that is wanted.
     template <class Entry, class Test>
     void guideTo(tutorial::Step step, const std::vector<Entry>& entries, Test isWanted, std::string buttonName) {
@@ -76,6 +91,7 @@ void showEquipSelectPanel(PopupOwner owner, WearSlot type, std::function<void(co
                  fillGearRow(row, equip, kTalentCaption);
                  offerGear(picker, row, equip, callBack);
              });
+    picker.fitToRows();
 }
 
 void showTreasureSelectPanel(PopupOwner owner, WearSlot type, std::function<void(const Treasure&)> callBack,
@@ -88,6 +104,7 @@ void showTreasureSelectPanel(PopupOwner owner, WearSlot type, std::function<void
                  row.setText("rank", fmt::format("+{}", treasure.getRank()));
                  offerGear(picker, row, treasure, callBack);
              });
+    picker.fitToRows();
     const auto isFirstMount = [](const Treasure& treasure) { return treasure.getTid() == kFirstMount; };
     picker.guideTo(kPickMount, treasures, isFirstMount, "xilian");
 }
@@ -105,6 +122,7 @@ void showBuddySelectPanel(PopupOwner owner, HeroPlace place, std::function<void(
         fillHeroRow(row, hero);
         row.onTap("shengji", [choose, hero] { choose(hero); });
     });
+    picker.fitToRows();
 
     const auto isFirstCompanion = [](const RoleInfo& hero) { return hero.getName() == kFirstCompanion; };
     const auto isAnyone = [](const RoleInfo&) { return true; };

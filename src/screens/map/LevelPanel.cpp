@@ -129,8 +129,11 @@ Popup& showBoxRewardPanel(PopupOwner owner, const ConfigRow& chest, ChestState s
     Popup& panel = map.add<Popup>("map/ui_p3_07", kMenuPriority);
     panel.closeOnTapBeside();
     panel.setText("starNumText", chest.text("star"));
-    showRewardStrip(panel.node("rewardParent"), parseRewards(chest.text("reward")),
-                    {.abbreviate = true, .centred = true});
+    // In the order of the panel that hands them over, which shows four or fewer in one row with the first rightmost.
+    constexpr std::size_t kMostInOneRow = 4;
+    std::vector<IdCount> rewards = parseRewards(chest.text("reward"));
+    if (rewards.size() <= kMostInOneRow) std::ranges::reverse(rewards);
+    showRewardStrip(panel.node("rewardParent"), rewards, {.abbreviate = true, .centred = true});
     panel.show("taken", state == ChestState::Taken);
 
     Button& sure = panel.onTap("sureBtn", owner.bind(std::move(claim)));
