@@ -99,10 +99,11 @@ struct Seen {
     };
     std::vector<Text> texts;
     std::vector<Rect> controls;
-    // What a popup is about, at a glance: its title and headings, written or drawn, its rows of stars, and what it
-    // names and counts (a hero, an item, an amount, a power, a level), outside its lists and, less, in them where
-    // they show it whole. Headings count on a screen too.
-    std::vector<Rect> titles, stars, figures, listed;
+    // What the player reads on the screen or the popup on top, at a glance: its title and headings, written or
+    // drawn, its rows of stars, what it names and counts (a hero, an item, a place, an amount, a price, a power, a
+    // stat, a level) and what a layout marks as read without being a text, outside its lists and, less, in them where
+    // they show it whole; and the bottom bar's buttons, whose words are drawn.
+    std::vector<Rect> titles, stars, figures, listed, read, bar;
     bool inPopup = false;
 };
 
@@ -121,13 +122,28 @@ bool isAName(const Node& node) {
     return node.name().find("name") != std::string::npos || node.name().find("Name") != std::string::npos;
 }
 
+// A badge, a price drawn into a picture, a chosen card: a layout names what the player reads without it being a
+// text "mark...".
+bool isMarked(const Node& node) {
+    return node.name().starts_with("mark");
+}
+
+bool isBarButton(const Node& node) {
+    if (!dynamic_cast<const Button*>(&node)) return false;
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above->name() == "bottomBar") return true;
+    }
+    return false;
+}
+
 bool isRowOfStars(const Node& node) {
     constexpr std::string_view kRows[] = {"stars", "starParent", "starNode", "starLayout", "starRow"};
     return std::ranges::find(kRows, node.name()) != std::end(kRows);
 }
 
-// What a node and everything in it draws, clipped to `clip`.
-Rect drawnBox(const Node& node, const Rect& clip) {
+// What a node and everything in it draws, clipped to `clip`; with `onlyPictures`, without the boxes of the holders
+// that place pictures and texts, which draw nothing.
+Rect drawnBox(const Node& node, const Rect& clip, bool onlyPictures = false) {
     Rect all;
     const auto add = [&all](const Rect& box) {
         if (box.empty()) return;
@@ -135,9 +151,10 @@ Rect drawnBox(const Node& node, const Rect& clip) {
         const float x = std::min(all.x, box.x), y = std::min(all.y, box.y);
         all = {x, y, std::max(all.right(), box.right()) - x, std::max(all.top(), box.top()) - y};
     };
-    add(node.worldBox().intersection(clip));
+    const bool draws = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Label*>(&node);
+    if (draws || !onlyPictures) add(node.worldBox().intersection(clip));
     for (const Node* child : node.children()) {
-        if (child->isVisible()) add(drawnBox(*child, clip));
+        if (child->isVisible()) add(drawnBox(*child, clip, onlyPictures));
     }
     return all;
 }
@@ -161,8 +178,15 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
     // Partly scrolled out of its list, a text still shows where the list brings it back.
     const Rect whole = box.intersection(windowBox());
     const bool whollyInView = !showing.empty() && showing == whole;
-    if (seen.inPopup && (isFigure || isNamed) && whollyInView) {
-        (clip == windowBox() ? seen.figures : seen.listed).push_back(showing);
+    // A screen's names, and what a layout marks, count as much as a popup's figures; its figures less.
+    const auto read = [&seen, &clip](const Rect& shown, bool counts = false) {
+        (clip != windowBox() ? seen.listed : seen.inPopup || counts ? seen.figures : seen.read).push_back(shown);
+    };
+    if (isBarButton(node)) seen.bar.push_back(showing);
+    if ((isFigure || isNamed) && whollyInView) read(showing, isNamed);
+    if (const Rect drawn = isMarked(node) ? drawnBox(node, clip, true) : Rect{};
+        !drawn.empty() && drawn == drawnBox(node, windowBox(), true)) {
+        read(drawn, true);
     }
     // A heading in a list counts with what the list names and counts, where the list shows it whole.
     if (const Rect drawn = isTitle(node) || isRowOfStars(node) ? drawnBox(node, clip) : Rect{}; !drawn.empty()) {
@@ -186,11 +210,12 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
 
 Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     constexpr float kBeside = 40;  // as far as the arrow reaches
-    // Stars, figures and titles outweigh moving the guide across the window, and a figure or a title outweighs the few
-    // texts that she may have to cover instead on a popup that fills it; what a list names and counts, a little more
-    // than its other texts. Pictures count for nothing: where she must cover something, she covers them first.
-    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 10, kListed = 2,
-                    kFigure = 10, kTitle = 12;
+    // Stars, figures, names and titles outweigh moving the guide across the window or making her smaller, and each
+    // outweighs the few texts that she may have to cover instead on a popup that fills it; a screen's figures, a few
+    // of those texts, and the bottom bar's buttons a little more than a text; what a list names and counts, a little
+    // more than its other texts. Pictures count for nothing: where she must cover something, she covers them first.
+    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 30, kListed = 2,
+                    kFigure = 30, kRead = 8, kBar = 3, kTitle = 36;
     const Node* scene = &spotlight;
     while (scene->parent()) scene = scene->parent();
     Seen seen;
@@ -220,6 +245,8 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     }
     for (const Rect& stars : seen.stars) around.others.push_back({stars, kStars, false});
     for (const Rect& figure : seen.figures) around.others.push_back({figure, kFigure, false});
+    for (const Rect& read : seen.read) around.others.push_back({read, kRead, false});
+    for (const Rect& button : seen.bar) around.others.push_back({button, kBar, false});
     for (const Rect& listed : seen.listed) around.others.push_back({listed, kListed, false});
     for (const Rect& title : seen.titles) around.others.push_back({title, kTitle, false});
     return around;
@@ -308,7 +335,8 @@ struct GuidePlace {
 // her usual size unless a smaller one leaves far more in view.
 GuidePlace guidePlaceBeside(const Guide& guide, const Rect& arrow, const Surroundings& around) {
     constexpr float kStep = 2, kCostOfAPoint = 0.01f;
-    constexpr std::pair<float, float> kSizes[] = {{1.f, 0.f}, {0.8f, 6.f}};  // and what stepping back costs
+    // Her sizes, and what stepping back to each costs.
+    constexpr std::pair<float, float> kSizes[] = {{1.f, 0.f}, {0.8f, 6.f}, {0.65f, 12.f}};
     Surroundings withArrow = around;
     if (!arrow.empty()) withArrow.musts.push_back(arrow);
     const float standX = guide.parts[0].centre().x;

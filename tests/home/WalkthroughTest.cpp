@@ -83,9 +83,10 @@ protected:
     }
 
     // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, a text of a control
-    // beside it, as far as the arrow reaches, a heading, written or drawn, on the screen or in a list that shows it
-    // whole, or what the popup that holds it is about: its title, its stars, and what it names and counts (a hero, an
-    // item, an amount, a power, a level), in its lists too where they show it whole. The bottom bar's words are drawn
+    // beside it, as far as the arrow reaches, or what the player reads on the screen or popup that holds it, in its
+    // lists too where they show it whole: its title and headings, written or drawn, its stars, the names it shows (a
+    // hero, an item, a place, a bond), what a layout marks as read without being a text (a badge, a drawn price, a
+    // chosen card), and, on a popup, what it counts (an amount, a power, a level). The bottom bar's words are drawn
     // into its pictures, so an arrow that points at one of its buttons lies over no other.
     void expectTheStepInView() {
         constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
@@ -96,9 +97,9 @@ protected:
             }
             return false;
         };
-        const auto inAHeading = [](const Node* node) {
+        const auto inA = [](const Node* node, std::string_view prefix) {
             for (; node; node = node->parent()) {
-                if (node->name().starts_with("heading")) return true;
+                if (node->name().starts_with(prefix)) return true;
             }
             return false;
         };
@@ -127,8 +128,8 @@ protected:
             const bool isDim = node.node->kind() == "layer" && node.node->color().a > 0 &&
                                node.box.intersection(window) == window && !within(node.node, "spotlight");
             if (isDim) texts.clear(), beside.clear(), barButtons.clear(), marks.clear();  // under a popup's backdrop
-            inPopup = inPopup || isDim;
             holdsTheTarget = holdsTheTarget && !isDim;
+            inPopup = inPopup || isDim;
             const bool isGuide =
                 within(node.node, kGuide) && (node.node->name() == "figure" || node.node->name() == "bubble");
             if (isGuide || (within(node.node, "tutorial/ui_Bootstrap") && node.node->name() == "pointer")) {
@@ -143,18 +144,18 @@ protected:
             const std::string_view name = node.node->name();
             const bool isAName =
                 !node.text.empty() && (name.find("name") != name.npos || name.find("Name") != name.npos);
-            const bool isCounted = isFigure || isAName;
-            const bool isMark =
-                within(node.node, "titleNode") || inAHeading(node.node) ||
-                (inPopup &&
-                 (isCounted || std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); })));
+            const bool isMarked = inA(node.node, "mark") && !(node.picture.empty() && node.text.empty());
+            const bool isStars = std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); });
+            const bool isMark = within(node.node, "titleNode") || inA(node.node, "heading") || isMarked || isAName ||
+                                isStars || (inPopup && isFigure);
             // A text smaller than this is flying off to the top bar, not there to be read.
             constexpr float kReadable = 6;
             const bool isReadable = node.text.empty() || node.box.height >= kReadable;
+            const bool isBarButton = dynamic_cast<const Button*>(node.node) && within(node.node, "bottomBar");
             if (isMark && isReadable && !node.box.empty() && !within(node.node, "spotlight") && whollyShown(node))
                 marks.push_back(&node);
             const bool isControl = dynamic_cast<const Button*>(node.node) || node.node->hasTouchHandler();
-            if (dynamic_cast<const Button*>(node.node) && within(node.node, "bottomBar")) barButtons.push_back(&node);
+            if (isBarButton) barButtons.push_back(&node);
             const bool isBackdrop =
                 node.box.contains(hole.centre()) || node.box.width * node.box.height > window.width * window.height / 4;
             const bool isSmall = node.box.width * node.box.height <= window.width * window.height / 4;
@@ -173,10 +174,9 @@ protected:
         for (const SeenNode* cover : covers) {
             for (const SeenNode* mark : marks) {
                 EXPECT_FALSE(overlap(cover->box, mark->box))
-                    << cover->node->name() << " covers the popup's " << mark->node->name() << " \"" << mark->text
-                    << "\" (" << mark->box.x << ", " << mark->box.y << ", " << mark->box.width << " x "
-                    << mark->box.height << ") at " << chapter << "/" << step << " on " << scene() << ", height "
-                    << windowSize().height;
+                    << cover->node->name() << " covers " << mark->node->name() << " \"" << mark->text << "\" ("
+                    << mark->box.x << ", " << mark->box.y << ", " << mark->box.width << " x " << mark->box.height
+                    << ") at " << chapter << "/" << step << " on " << scene() << ", height " << windowSize().height;
             }
             for (const SeenNode* button : barButtons) {
                 EXPECT_FALSE(isOnTheBar && cover->node->name() == "pointer" && !button->box.contains(hole.centre()) &&
