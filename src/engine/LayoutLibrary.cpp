@@ -80,7 +80,8 @@ void LayoutLibrary::readTheme() {
             const auto add = [&](std::string_view attribute, bool trailing) {
                 for (const std::string& word : split_string(entry.text(attribute), " \n\t")) {
                     if (std::u32string text = decodeUtf8(word); !text.empty()) {
-                        wrapWords_[text.front()].push_back({std::move(text), trailing});
+                        const char32_t first = text.front();
+                        wrapWords_[first].push_back({std::move(text), trailing});
                     }
                 }
             };

@@ -202,8 +202,8 @@ TEST_F(Campaign, AChestIsClaimedOnce) {
         std::vector<SeenNode> cells = findAll("nameText");
         std::erase_if(cells, [outer](const SeenNode& cell) { return !outer || !cell.node->isInside(*outer); });
         std::ranges::sort(cells, {}, [](const SeenNode& cell) { return cell.box.x; });
-        std::vector<std::string> names;
-        for (const SeenNode& cell : cells) names.push_back(cell.text);
+        std::vector<std::string> names(cells.size());
+        std::ranges::transform(cells, names.begin(), &SeenNode::text);
         return names;
     };
     tapThenSettle("chestBtn");
