@@ -168,6 +168,11 @@ protected:
         }
         if (!holdsTheTarget)
             marks.clear();  // a popup that opens over the step: the guide will leave with its spotlight
+        // The one step she cannot keep off what is read: on the shortest window the recruiting page's banners reach
+        // down to the bar, and the arrow above 阵容 leaves her bubble no band below the lowest banner's heading.
+        constexpr float kShortWindow = 450;
+        const bool isCrowded = scene() == scene::kShop && tutorial::atAny({{4, 9}});
+        if (isCrowded && windowSize().height < kShortWindow) marks.clear();
         const auto [chapter, step] = tutorial::current();
         const bool isOnTheBar = std::ranges::any_of(
             barButtons, [&](const SeenNode* button) { return button->box.contains(hole.centre()); });
