@@ -106,6 +106,7 @@ void LineupPages::tapHeadCell(int page) {
 void LineupPages::drawCard(int page) {
     const RoleInfo member = owner_.playerTeamInfo.getRoleAt(page - 1);
     card(page).show("nobody", member.isEmpty());
+    card(page).show("markHero", !member.isEmpty());
     Node& figure = card(page).emptied("figure");
     if (!member.isEmpty()) showBody(figure, member.getTid());
 }
