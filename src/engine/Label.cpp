@@ -43,8 +43,14 @@ bool isBlank(char32_t c) {
     return c == ' ' || c == U'\u3000';
 }
 
+// A sign stays with the figure it belongs to: "+22%" is one word.
+bool isSignOf(char32_t before, char32_t after) {
+    return (before == '+' || before == '-' || before == U'－' || before == U'＋') && after >= '0' && after <= '9';
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-    return !isClosing(after) && !isOpening(before) && !(isWordPart(before) && isWordPart(after));
+    return !isClosing(after) && !isOpening(before) && !(isWordPart(before) && isWordPart(after)) &&
+           !isSignOf(before, after);
 }
 
 std::size_t countSpelled(std::u32string_view text) {

@@ -125,6 +125,7 @@ TEST_F(Labels, WrapWithoutStartingALineWithClosingPunctuation) {
     EXPECT_THAT(wrapText("山高水长，启程。", 10, 40), ElementsAre("山高水", "长，启", "程。"));
     EXPECT_THAT(wrapText("  甲\n\n乙 ", 10, 40), ElementsAre("  甲", "", "乙 "));
     EXPECT_THAT(wrapText("得银12345两", 10, 40), ElementsAre("得银", "12345两"));
+    EXPECT_THAT(wrapText("血量+22%", 10, 35), ElementsAre("血量", "+22%"));  // the sign stays with its figure
     EXPECT_THAT(wrapText("山水", 10, 3), ElementsAre("山", "水"));
 }
 
