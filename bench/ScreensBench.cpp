@@ -16,6 +16,7 @@
 #include "model/Lists.h"
 #include "platform/SdlRenderer.h"
 #include "screens/bag/Bag.h"
+#include "ui/Tutorial.h"
 
 namespace vesk {
 namespace {
@@ -77,6 +78,22 @@ void idleHome(benchmark::State& state) {
     Visitor visitor;
     visitor.driver.wait(2);
     visitor.finishFrame();
+    visitor.finishFrame();
+    for (auto _ : state) {
+        visitor.driver.frames(1);
+        visitor.finishFrame();
+    }
+}
+
+// The same with the guide pointing at a bottom-bar button: she looks around the hole at every frame.
+void spotlitHome(benchmark::State& state) {
+    Visitor visitor;
+    visitor.driver.wait(2);
+    global().helpChapter = 4;
+    global().helpStep = 6;
+    Node& home = *visitor.driver.director().runningScene();
+    highLight(home, home.findDescendant("mainxitongbg"));
+    visitor.driver.wait(2);
     visitor.finishFrame();
     for (auto _ : state) {
         visitor.driver.frames(1);
@@ -178,6 +195,7 @@ void tourOfScreens(benchmark::State& state) {
 
 BENCHMARK(idleHome)->Apply(timeAllThreads);
 BENCHMARK(idleHomeOfBareSdl)->Apply(timeAllThreads);
+BENCHMARK(spotlitHome)->Apply(timeAllThreads);
 BENCHMARK(buildEveryScreen)->Iterations(1);
 BENCHMARK(tourOfScreens)->Iterations(1);
 
