@@ -33,13 +33,13 @@ TEST_F(NewPlayer, GoesThroughThePrologueAndTheFirstLevelToTheHomeScreen) {
 
     watchUntil([this] { return shows("levelNode2"); });
     EXPECT_EQ(textOf("levelNode2"), "2");
-    EXPECT_FALSE(shows("nailiNode1") || shows("nailiArrow")) << "a second energy that did not grow reads as one value";
+    EXPECT_EQ(textOf("nailiNode1"), textOf("nailiNode2")) << "below level 10 the second energy did not grow";
     EXPECT_EQ(find("nailiNode2").color, find("levelNode1").color);
+    EXPECT_TRUE(shows("确 认") && shows("Lv.2")) << "the win panel stays beneath";
     wait(1);
     tap("levelNode2");
-    EXPECT_EQ(find("桂花婶").box.width, 0) << "the spoils come in again as the win panel comes back";
-    wait(1);
-    EXPECT_GT(find("桂花婶").box.width, 0) << "and land without another tap";
+    EXPECT_FALSE(shows("levelNode2"));
+    EXPECT_GT(find("桂花婶").box.width, 0) << "the spoils have landed beneath it";
     tap("确 认");
     wait(1);
     EXPECT_EQ(scene(), scene::kHome);
@@ -147,6 +147,15 @@ protected:
     }
 };
 
+// The rage pips that are lit on the card.
+int litPips(const battle::BattleRole& card) {
+    int lit = 0;
+    for (const char* pip : {"p1", "p2", "p3", "p4"}) {
+        lit += dynamic_cast<const Sprite&>(*card.findDescendant(pip)).pictureName() == "battle/pip_on";
+    }
+    return lit;
+}
+
 TEST_F(WavesOnTheField, AReplyOfThePlaceholdersKeepsThemAndTheSpeedIsKeptForTheNextFight) {
     for (const bool oneFewerInTheSecondWave : {false, true}) {
         failNextReport();
@@ -154,6 +163,9 @@ TEST_F(WavesOnTheField, AReplyOfThePlaceholdersKeepsThemAndTheSpeedIsKeptForTheN
         waitFor("startBtn");
         EXPECT_EQ(timeScale(), oneFewerInTheSecondWave ? 2 : 1) << "the speed chosen in the last fight";
         const auto firstWave = answerPlaceholders(false);
+        for (const battle::BattleRole* card : firstWave) {
+            EXPECT_EQ(litPips(*card), 0) << "until the reply, the pips stand as the card's layout draws them";
+        }
         failNextReport();
         tap("startBtn");
         wait(0.1);
@@ -161,6 +173,7 @@ TEST_F(WavesOnTheField, AReplyOfThePlaceholdersKeepsThemAndTheSpeedIsKeptForTheN
         for (const battle::BattleRole* card : field().allCards()) {
             EXPECT_EQ(card->curhp(), 640);
             EXPECT_EQ(card->card().maxhp, 900);
+            EXPECT_EQ(litPips(*card), std::min(card->rage(), 4)) << "the reply's rage";
         }
         if (!oneFewerInTheSecondWave) tap("addSpeed1Btn");
 
@@ -171,6 +184,7 @@ TEST_F(WavesOnTheField, AReplyOfThePlaceholdersKeepsThemAndTheSpeedIsKeptForTheN
         tap("startBtn");
         wait(0.1);
         const auto& fighting = field().allCards();
+        for (const battle::BattleRole* card : fighting) EXPECT_EQ(litPips(*card), std::min(card->rage(), 4));
         EXPECT_EQ(fighting == secondWave, !oneFewerInTheSecondWave);
         EXPECT_EQ(fighting.size(), secondWave.size() - (oneFewerInTheSecondWave ? 1 : 0));
         EXPECT_TRUE(std::ranges::none_of(fighting, [&](auto* card) {
@@ -211,44 +225,52 @@ TEST_F(Campaign, ARefusedWaveLeavesAtNormalSpeed) {
     waitForScene(scene::kWorldMap);
 }
 
-TEST_F(Campaign, ALevelUpShowsOnItsOwnAndThenGivesBackTheWinWithItsSpoils) {
+TEST_F(Campaign, ALevelUpOpensOverTheWinWhichWaitsBeneathForItsConfirm) {
     answerWave(true, Json::object({{"money", 245}, {"expPoint", 9}, {"exp", 10}, {"reward", "90033*6"}}));
     launch(10100);
     PlayerInfo& player = global().playerInfo;
     player.setLevel(61);  // as the last wave's merge leaves it
     player.energy2 += 20;
     waitFor("levelNode2");
-    EXPECT_FALSE(shows("确 认") || shows("shareBtn")) << "the win panel waits beneath, hidden";
     EXPECT_EQ(textOf("levelNode1"), "60");
+    EXPECT_TRUE(shows("确 认") && shows("shareBtn") && shows("245")) << "the win panel stays in view";
+    EXPECT_EQ(textOf("levelText"), "Lv.61");
 
     wait(2);
-    tap(Vec2{160, 30});
-    EXPECT_FALSE(shows("levelNode2"));
+    tap("确 认");
+    EXPECT_FALSE(shows("levelNode2")) << "a tap over the win's button closes the level-up only";
+    EXPECT_EQ(scene(), scene::kCampaignBattle);
     EXPECT_TRUE(shows("确 认") && shows("进阶丹"));
-    EXPECT_EQ(textOf("levelText"), "Lv.61");
+    tap("确 认");
+    waitForScene(scene::kWorldMap);
 }
 
-TEST_F(Campaign, TheLevelUpMarksOnlyTheSecondEnergyThatGrew) {
+// Over a win panel that the fight took from the level before.
+TEST_F(Campaign, TheLevelUpShowsBothSecondEnergiesAndMarksOnlyAGain) {
     struct Case {
         int level, energy;
-        std::string before;
+        std::string before, team;
         bool grew;
     };
-    for (const Case& each : std::vector<Case>{{2, 20, "20", false}, {9, 31, "31", false}, {10, 35, "15", true}}) {
-        global().playerInfo.setLevel(each.level);
-        global().playerInfo.energy2 = each.energy;
-        Node& screen = runningScene();
-        showUplevel(screen);
-        frames(2);
-        const auto& before = dynamic_cast<const Label&>(*screen.findDescendant("nailiNode1"));
-        const auto& after = dynamic_cast<const Label&>(*screen.findDescendant("nailiNode2"));
-        EXPECT_EQ(before.text(), each.before) << each.level;
-        EXPECT_EQ(after.text(), std::to_string(each.energy)) << each.level;
-        EXPECT_EQ(before.color() != after.color(), each.grew) << each.level;
-        EXPECT_EQ(shows("nailiNode1") && shows("nailiArrow"), each.grew)
-            << "the value before and the arrow show a gain";
-        wait(2);
-        tap(Vec2{160, 30});
+    for (const Case& each : std::vector<Case>{{2, 20, "20", "2", false},
+                                              {5, 26, "26", "3", false},
+                                              {9, 31, "31", "3", false},
+                                              {10, 35, "15", "3", true}}) {
+        PlayerInfo& player = global().playerInfo;
+        player.setLevel(each.level);
+        player.tempLevel = each.level - 1;
+        player.energy2 = each.energy;
+        showWinResult({245, 9, 10, ""}, {"晒网滩", 3, 1, 1}, runningScene(), {});
+        waitFor("levelNode2");
+        EXPECT_TRUE(shows("nailiNode1") && shows("nailiNode2")) << each.level;
+        EXPECT_EQ(textOf("nailiNode1"), each.before) << each.level;
+        EXPECT_EQ(textOf("nailiNode2"), std::to_string(each.energy)) << each.level;
+        EXPECT_EQ(find("nailiNode1").color != find("nailiNode2").color, each.grew) << each.level;
+        EXPECT_EQ(textOf("teamNode"), each.team) << each.level;
+        EXPECT_TRUE(shows("确 认") && shows(fmt::format("Lv.{}", each.level))) << "over the win panel";
+        for (const char* panel : {"battle/ui_Upgrade", "battle/war_Settlement_01"})
+            find(panel).node->removeFromParent();
+        frames(1);
     }
 }
 
@@ -348,13 +370,14 @@ TEST_F(Pvp, TheGrabTutorialLeadsThroughTheBoxes) {
     EXPECT_EQ(confirms_, 1);
 }
 
-TEST_F(Pvp, AGrabWithoutThePieceSaysSoOnceTheLevelUpIsClosed) {
+TEST_F(Pvp, ALevelUpOpensOverAWinThatSaysTheGrabFailed) {
     levelBefore_ = 59;
     fight(true, "90033*5,98000*3000,90009*1", 72011);
     EXPECT_EQ(textOf("levelNode1"), "59");
     EXPECT_EQ(textOf("teamNode"), "6");
-    EXPECT_FALSE(shows("failedTextContent"));
+    EXPECT_TRUE(shows("failedTextContent")) << "the win panel stays beneath";
     tap(Vec2{160, 30});
+    EXPECT_FALSE(shows("levelNode1"));
     EXPECT_TRUE(shows("failedTextContent"));
 }
 

@@ -33,6 +33,12 @@ Vec2 BattleField::homeOf(CardSlotId id) const {
 }
 
 BattleRole* BattleField::addCard(const ReplayCard& card, CardLook look) {
+    BattleRole* added = addStandIn(card, std::move(look));
+    if (added) added->showRage(false);
+    return added;
+}
+
+BattleRole* BattleField::addStandIn(const ReplayCard& card, CardLook look) {
     if (!slot::isValid(card.id)) return nullptr;
     return cards_.emplace_back(&add<BattleRole>(card, std::move(look), homeOf(card.id)));
 }

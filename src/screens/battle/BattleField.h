@@ -9,8 +9,10 @@ class BattleField : public Node {
 public:
     BattleField();
 
-    // Null, with nothing added, for an id that is no place.
+    // Null, with nothing added, for an id that is no place. Its rage pips show the card's rage.
     BattleRole* addCard(const ReplayCard& card, CardLook look);
+    // The same for a card that stands in until the replay comes: its pips stay as the card's layout draws them.
+    BattleRole* addStandIn(const ReplayCard& card, CardLook look);
     // Takes the cards away, with everything that was thrown on the field and all their timers.
     void clear();
     // The same, but each living card is replaced by a fresh one at its home.

@@ -54,10 +54,10 @@ double expPercent(int level, std::int64_t exp) {
     return row ? percentOf(exp, row->integer("exp0")) : 0;
 }
 
-class WinPanel : public ResultPanel {
+class WinPanel : public Popup {
 public:
     WinPanel(const PveReward& reward, const ResultLevel& level, Node& root, Callback confirmed)
-        : ResultPanel("battle/war_Settlement_01", kMenuPriority), root_(root) {
+        : Popup("battle/war_Settlement_01", kMenuPriority), root_(root) {
         setZ(kResultZ);
         layout("starLayout").play(std::to_string(starsWon(level)));
         showLevelName(*this, level);
@@ -68,14 +68,6 @@ public:
         showRewardItems(parseRewards(reward.reward));
         onTap("sureBtn", std::move(confirmed));
         onTap("shareBtn", [this] { showSharePanel(root_); });
-    }
-
-    // The level-up panel hid this one while the spoils were coming in: they come in again before the player's eyes,
-    // rather than being found in place.
-    void reappear() override {
-        constexpr double kAfterLevelUpSeconds = 0.15;
-        ResultPanel::reappear();
-        if (grid_) bringInSpoils(kAfterLevelUpSeconds);
     }
 
 private:
@@ -121,26 +113,23 @@ private:
             .abbreviate = true, .centred = true, .priority = kMenuPriority - 1, .detailParent = root_};
         ScrollView& grid = showRewardGrid(node("scrollParent"), rewards, look);
         grid.setTouchPriority(kMenuPriority - 2);
-        grid_ = grid;
-        bringInSpoils(kSettledSeconds);
+        bringInSpoils(grid);
     }
 
-    void bringInSpoils(double from) {
+    static void bringInSpoils(ScrollView& grid) {
         constexpr double kStaggerSeconds = 10.0 / 60, kPopSeconds = 0.3;
-        for (double wait = from; Node * cell : grid_->content().children()) {
+        for (double wait = kSettledSeconds; Node * cell : grid.content().children()) {
             wait += kStaggerSeconds;
-            cell->stopAllActions();
             cell->setScale(0).run(act::sequence({act::delay(wait), act::scaleTo(kPopSeconds, 1).eased(Ease::BackOut)}));
         }
     }
 
     Node& root_;  // the panel's parent
-    Handle<ScrollView> grid_;
 };
 
-class LossPanel : public ResultPanel {
+class LossPanel : public Popup {
 public:
-    LossPanel(const ResultLevel& level, Callback closed) : ResultPanel("battle/war_Settlement_02", kMenuPriority) {
+    LossPanel(const ResultLevel& level, Callback closed) : Popup("battle/war_Settlement_02", kMenuPriority) {
         constexpr float kStarPitch = 130 * kArtScale;
         setZ(kResultZ);
         whatToDo(*this);
@@ -154,11 +143,10 @@ public:
     }
 };
 
-// The result panel beneath waits hidden while it is open, so that their titles never lie over each other and the
-// spoils are in place when it closes.
+// It opens over the win panel, which stays in view beneath it until the way back from the fight takes both away.
 class LevelUpPanel : public Popup {
 public:
-    explicit LevelUpPanel(Node& root) : Popup("battle/ui_Upgrade", kLevelUpPriority) {
+    LevelUpPanel() : Popup("battle/ui_Upgrade", kLevelUpPriority) {
         constexpr int kEnergyFromLevel = 10, kEnergyForLevel = 20;
         const int level = global().playerInfo.getLevel(), energy = global().playerInfo.energy2;
         const int energyBefore = level >= kEnergyFromLevel ? energy - kEnergyForLevel : energy;
@@ -168,17 +156,8 @@ public:
         setNumber("levelNode2", level);
         setNumber("nailiNode1", energyBefore);
         setNumber("nailiNode2", energy);
-        if (energy == energyBefore) {  // nothing grew: the row reads as one plain value, like the gold beneath
-            label("nailiNode2").setColor(label("nailiNode1").color());
-            hide("nailiNode1");
-            hide("nailiArrow");
-        }
-        for (Node* child : root.children()) {
-            auto* panel = dynamic_cast<ResultPanel*>(child);
-            if (panel == nullptr || !panel->isVisible()) continue;
-            panel->setVisible(false);
-            hidden_.emplace_back(*panel);
-        }
+        // Only a gain is marked in green; an energy that did not grow reads the same on both sides, in plain ink.
+        if (energy == energyBefore) label("nailiNode2").setColor(label("nailiNode1").color());
         const auto isOpen = [level](const ConfigRow& place) { return place.integer("level") <= level; };
         setText("teamNode", std::to_string(std::ranges::count_if(tables()["team_config"].rows(), isOpen)));
 
@@ -190,15 +169,9 @@ public:
     void close() override {
         Node& root = *parent();
         playSound(sound::kButton);
-        for (const Handle<ResultPanel>& panel : hidden_) {
-            if (panel) panel->reappear();
-        }
         Popup::close();
         shownewOpen(root);
     }
-
-private:
-    std::vector<Handle<ResultPanel>> hidden_;
 };
 
 }  // namespace
@@ -227,7 +200,7 @@ void showYaoqianshuResult(std::int64_t damage, std::int64_t money, PopupOwner ow
 
 void showUplevel(Node& root) {
     battle::resetTimeScale();
-    root.add<battle::LevelUpPanel>(root);
+    root.add<battle::LevelUpPanel>();
 }
 
 }  // namespace vesk

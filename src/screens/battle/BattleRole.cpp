@@ -55,7 +55,6 @@ BattleRole::BattleRole(const ReplayCard& card, CardLook look, Vec2 home)
       rage_(card.rage) {
     setName(fmt::format("card{}", card.id)).setPosition(home).setScale(look_.scale);
     setTemplateId();
-    showRage(false);
 }
 
 void BattleRole::setTemplateId() {

@@ -24,6 +24,7 @@ struct Hit {
 // Its parent is the field, which also takes the numbers and words that the card throws.
 class BattleRole : public Node {
 public:
+    // Its rage pips are as the card's layout draws them until `showRage`.
     BattleRole(const ReplayCard& card, CardLook look, Vec2 home);
 
     CardSlotId id() const { return card_.id; }

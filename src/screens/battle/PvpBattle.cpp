@@ -28,10 +28,10 @@ GivenBattle battleOf(const PvpBattleHandoff& handoff, std::function<void(Node&)>
             .onEnd = std::move(onEnd)};
 }
 
-class PvpPanel : public ResultPanel {
+class PvpPanel : public Popup {
 protected:
     PvpPanel(std::string_view layout, std::string_view replayButton, PvpBattleHandoff handoff)
-        : ResultPanel(layout, kMenuPriority), handoff_(std::move(handoff)) {
+        : Popup(layout, kMenuPriority), handoff_(std::move(handoff)) {
         setText("myNameText", global().playerInfo.name);
         setText("otherNameText", handoff_.otherName);
         setText("myFightText", std::to_string(handoff_.fight.force1));

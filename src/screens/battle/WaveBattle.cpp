@@ -67,8 +67,12 @@ void WaveBattle::nextWave() {
     bringOnWave();
 }
 
-BattleRole* WaveBattle::addCard(const ReplayCard& card) {
-    return field().addCard(card, {.playerName = global().playerInfo.name, .scale = isBoss(card.id) ? kBossScale : 1});
+CardLook WaveBattle::lookOf(CardSlotId id) const {
+    return {.playerName = global().playerInfo.name, .scale = isBoss(id) ? kBossScale : 1};
+}
+
+BattleRole* WaveBattle::addStandIn(CardSlotId id, Tid tid) {
+    return field().addStandIn(placeholder(id, tid), lookOf(id));
 }
 
 void WaveBattle::createTroopGroup() {
@@ -85,13 +89,13 @@ void WaveBattle::createTroopGroup() {
         const CardSlotId id = slot::ofEntry(entry++, true);
         if (unit == 0) continue;
         if (std::ranges::count(bossUnits, unit) > 0) bosses_.insert(id);
-        addCard(placeholder(id, tidOfUnit(unit)))->setVisible(false);
+        addStandIn(id, tidOfUnit(unit))->setVisible(false);
     }
 
     if (group().integer("npc") != 0) takeAlliedTroop(troops.find(group().text("npc")));
     for (int entry = 1; const Tid tid : formations_) {
         const CardSlotId id = slot::ofEntry(entry++);
-        if (tid != 0) addCard(placeholder(id, tid))->setVisible(!outlineIds_.contains(tid));
+        if (tid != 0) addStandIn(id, tid)->setVisible(!outlineIds_.contains(tid));
     }
 }
 
@@ -179,7 +183,7 @@ bool WaveBattle::keepPlaceholders(const BattleReplay& replay) {
 void WaveBattle::fight(BattleReplay replay) {
     if (!keepPlaceholders(replay)) {
         field().clear();
-        for (const ReplayCard& card : replay.cards) addCard(card);
+        for (const ReplayCard& card : replay.cards) field().addCard(card, lookOf(card.id));
     }
     const auto ended = [this, won = replay.win] { talkThen("overTalkId", [this, won] { waveEnded(won); }); };
     add<BattlePlayer>(*this, std::move(replay), ended, parseFightingTalks(group().text("fightingTalkId")));

@@ -51,7 +51,9 @@ private:
     void buildMap(const ConfigRow& level);
     void createTroopGroup();
     void takeAlliedTroop(const ConfigRow* troop);
-    BattleRole* addCard(const ReplayCard& card);
+    CardLook lookOf(CardSlotId id) const;
+    // A card of the troop tables, which stands on the field until the wave's replay comes.
+    BattleRole* addStandIn(CardSlotId id, Tid tid);
     bool keepPlaceholders(const BattleReplay& replay);
     void rideOn(double seconds);
     void ambush(double fogSeconds);
