@@ -90,6 +90,16 @@ void showWinWithLevelUp(Node& root) {
     showWinResult({1830, 450, 10, "90033*6,43203*1,12101*1"}, stageFought(10301, 2), root, {});
 }
 
+// Below level 10 a new level adds nothing to the second energy, so the panel shows it unchanged.
+void showWinWithEarlyLevelUp(Node& root) {
+    PlayerInfo& player = global().playerInfo;
+    player.setLevel(9);
+    player.exp = 40;
+    player.tempLevel = 8;
+    player.tempExp = 150;
+    showWinResult({320, 60, 10, "90033*2,43203*1"}, stageFought(10102, 1), root, {});
+}
+
 Entry pvp(const std::string& name, bool won, bool choosesBox) {
     return {"battle_" + name, [=](Driver& driver) {
                 BattleReplay still = sample();
@@ -154,11 +164,7 @@ Entries Battle() {
         panel("won", showWin),
         panel("won_level_up", showWinWithLevelUp),
         panel("lost", [](Node& root) { showFailedResult(stageFought(11204, 1), root, {}); }),
-        panel("level_up",
-              [](Node& root) {
-                  reachLevel();
-                  showUplevel(root);
-              }),
+        panel("level_up", showWinWithEarlyLevelUp),
         panel("money_tree", [](Node& root) { showYaoqianshuResult(186420, 43642, root, {}); }),
         pvp("pvp_won", true, false),
         pvp("pvp_boxes", true, true),
