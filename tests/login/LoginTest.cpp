@@ -31,7 +31,7 @@ struct Pixels {
     int width = 0, height = 0;
     std::vector<std::uint8_t> bytes;
 
-    const std::uint8_t* at(int x, int y) const { return &bytes[static_cast<std::size_t>((y * width + x) * 4)]; }
+    const std::uint8_t* at(int x, int y) const { return &bytes[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
 Pixels readPicture(const std::string& file) {
