@@ -30,7 +30,10 @@ bool isWordPart(char32_t c) {
 }
 
 bool isClauseMark(char32_t c) {
-    return !isIdeograph(c) && std::u32string_view(U"，。、；：？！…").find(c) != std::u32string::npos;
+    return !isIdeograph(c) && std::u32string_view(U"，。、；：？！…,;!?").find(c) != std::u32string::npos;
+}
+bool isDigit(char32_t c) {
+    return c >= '0' && c <= '9';
 }
 // A particle or suffix ends the word before it; a numeral begins the word after it.
 bool endsWord(char32_t c) {
@@ -43,9 +46,12 @@ bool isBlank(char32_t c) {
     return c == ' ' || c == U'\u3000';
 }
 
+bool isSign(char32_t c) {
+    return c == '+' || c == '-' || c == U'－' || c == U'＋';
+}
 // A sign stays with the figure it belongs to: "+22%" is one word.
 bool isSignOf(char32_t before, char32_t after) {
-    return (before == '+' || before == '-' || before == U'－' || before == U'＋') && after >= '0' && after <= '9';
+    return isSign(before) && isDigit(after);
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
@@ -92,6 +98,14 @@ std::vector<Gap> gapsOf(std::u32string_view paragraph, const WrapWords& words) {
             keep(withBefore ? at - 1 : at, at + word.text.size());
         }
     }
+    // A figure with a sign keeps the name of what it raises, as in "攻击+20%": the two characters before it.
+    constexpr std::size_t kLongestStatName = 2;
+    for (std::size_t at = 1; at + 1 < paragraph.size(); ++at) {
+        if (!isSignOf(paragraph[at], paragraph[at + 1])) continue;
+        std::size_t from = at;
+        while (from > 0 && at - from < kLongestStatName && isIdeograph(paragraph[from - 1])) --from;
+        keep(from, at + 1);
+    }
     for (std::size_t at = 0; at < paragraph.size(); ++at) {
         if (!isOpening(paragraph[at])) continue;
         const std::size_t close = paragraph.find_first_of(U"”’」』》】）", at + 1);
@@ -100,10 +114,11 @@ std::vector<Gap> gapsOf(std::u32string_view paragraph, const WrapWords& words) {
     return gaps;
 }
 
-// Whether a clause ends just before `at`, perhaps followed by closing marks.
+// Whether a clause ends just before `at`, perhaps followed by closing marks. A comma between digits parts a figure.
 bool endsClause(std::u32string_view text, std::size_t at) {
+    const bool inFigure = at > 1 && at < text.size() && isDigit(text[at - 2]) && isDigit(text[at]);
     for (; at > 0 && isClosing(text[at - 1]); --at) {
-        if (isClauseMark(text[at - 1])) return true;
+        if (isClauseMark(text[at - 1])) return !inFigure;
     }
     return false;
 }
@@ -143,17 +158,29 @@ std::size_t lineEnd(std::u32string_view paragraph, const std::vector<Gap>& gaps,
     return indented ? start : std::max(fitting, start + 1);
 }
 
-// Where the last line of a paragraph begins once it holds more than a lone character and its closing punctuation:
-// the line above gives up a character or a few, where it may break, as long as it keeps two of its own.
+// Where the last line of a paragraph begins once it holds more than the tail of a clause: a lone character or two
+// and their closing punctuation. The whole clause comes down from the line above where it fits, if that line keeps
+// enough of its own; or else the line above gives up a character or a few, where it may break.
 std::size_t companionedLastStart(std::u32string_view paragraph, const std::vector<Gap>& gaps, std::size_t aboveStart,
                                  std::size_t lastStart, float fontSize, float room) {
-    constexpr std::size_t kMostGivenUp = 3, kLeastKept = 2;
-    if (countSpelled(paragraph.substr(lastStart)) != 1) return lastStart;
+    constexpr std::size_t kLongestTail = 2, kMostGivenUp = 3, kLeastKeptByLone = 2, kLeastKept = 4;
+    const std::size_t tail = countSpelled(paragraph.substr(lastStart));
+    if (tail == 0 || tail > kLongestTail) return lastStart;
+    const auto kept = [&](std::size_t start) { return countSpelled(paragraph.substr(aboveStart, start - aboveStart)); };
+    const auto fits = [&](std::size_t start) {
+        return widthOf(paragraph.substr(start), fontSize) <= room + kWidthTolerance;
+    };
+    for (std::size_t start = lastStart; start > aboveStart; --start) {
+        if (!endsClause(paragraph, start)) continue;
+        if (start < lastStart && gaps[start] == Gap::Open && kept(start) >= kLeastKept && fits(start)) return start;
+        break;
+    }
+    const std::size_t leastKept = tail == 1 ? kLeastKeptByLone : kLeastKept;
     for (std::size_t given = 1; given <= kMostGivenUp && given < lastStart - aboveStart; ++given) {
         const std::size_t start = lastStart - given;
-        if (countSpelled(paragraph.substr(aboveStart, start - aboveStart)) < kLeastKept) break;
+        if (kept(start) < leastKept) break;
         if (gaps[start] != Gap::Open) continue;
-        return widthOf(paragraph.substr(start), fontSize) <= room + kWidthTolerance ? start : lastStart;
+        return fits(start) ? start : lastStart;
     }
     return lastStart;
 }

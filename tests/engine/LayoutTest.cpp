@@ -173,6 +173,43 @@ TEST_F(Labels, WrapKeepsWordsWhole) {
     for (const Case& wanted : cases) EXPECT_EQ(wrapText(wanted.text, 10, wanted.width), wanted.lines) << wanted.text;
 }
 
+// Texts of the game, with the shipped list of words, at a width where each once broke inside a word or left the
+// tail of its clause alone on the last line.
+TEST_F(Labels, WrapKeepsTheWordsOfTheGamesTexts) {
+    const std::optional<std::string> theme = readFile(VESK_THEME);
+    ASSERT_TRUE(theme);
+    engine.layouts().define("theme", *theme);
+    const std::string blanks(20, ' ');  // where a rich text's run goes on after the name before it
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"2.只有未进阶的4星、5星镖师可以典当，典当后返还所有升级消耗的银币并且获得积分。",
+         220,
+         {"2.只有未进阶的4星、5星镖师可以典当，典当后", "返还所有升级消耗的银币并且获得积分。"}},
+        {"每天12点至14点、18点至20点可到活动中喝雷泉，恢复体力。",
+         200,
+         {"每天12点至14点、18点至20点可到活动中喝", "雷泉，恢复体力。"}},
+        {"这里是运行在本机的试玩服务器，进度只保存在这台电脑上。",
+         220,
+         {"这里是运行在本机的试玩服务器，进度只保存在", "这台电脑上。"}},
+        {blanks + "久仰大名，交个朋友吧。", 180, {blanks + "久仰大名，", "交个朋友吧。"}},
+        {"有缘的镖师一同上阵能点亮羁绊，小伙伴也算数。", 130, {"有缘的镖师一同上阵能点亮", "羁绊，小伙伴也算数。"}},
+        {"把耐打的镖师放在前排，后排才能安心出招。", 140, {"把耐打的镖师放在前排，", "后排才能安心出招。"}},
+        {"脾气好，脚力稳，新手镖师的头一个伙伴。", 140, {"脾气好，脚力稳，新手镖师的", "头一个伙伴。"}},
+        {"秦照雪,樊铁旗同时上场,攻击+20%,血量+20%", 130, {"秦照雪,樊铁旗同时上场,", "攻击+20%,血量+20%"}},
+        {"在擂台中挑战你,被你轻松击败了。", 130, {"在擂台中挑战你,被你轻松", "击败了。"}},
+        // A short tail brings its whole clause down.
+        {"装着稀世珍品，需要一把黄金钥匙才能打开。", 180, {"装着稀世珍品，", "需要一把黄金钥匙才能打开。"}},
+        {"VIP0贵客专享的礼包，每人限购一次。", 140, {"VIP0贵客专享的礼包，", "每人限购一次。"}},
+        // or, where the line above would keep too little, takes a word from it.
+        {"银币，并且根据宝物等级返还经验宝物和精炼宝物。", 200, {"银币，并且根据宝物等级返还经验宝物和", "精炼宝物。"}},
+    };
+    for (const Case& wanted : cases) EXPECT_EQ(wrapText(wanted.text, 10, wanted.width), wanted.lines) << wanted.text;
+}
+
 TEST_F(Labels, AnUnchangedLabelIsRasterisedOnce) {
     Label& label = scene().add<Label>("镖局");
     for (int frame = 0; frame < 5; ++frame) {

@@ -1,4 +1,8 @@
 // The road from the launch into the game, by real taps.
+#include <SDL_image.h>
+
+#include "base/Files.h"
+#include "base/TemporaryFolder.h"
 #include "data/Tables.h"
 #include "net/Services.h"
 #include "support/Scenario.h"
@@ -20,6 +24,27 @@ Json server(const char* key, const char* name, Json status = 1) {
                          {"status", status},
                          {"srvUrl", fmt::format("http://{}:8080", key)},
                          {"versionUrl", "http://files/%s%n/"}});
+}
+
+// A picture's pixels, four bytes each: red, green, blue and alpha.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;
+
+    const std::uint8_t* at(int x, int y) const { return &bytes[(static_cast<std::size_t>(y) * width + x) * 4]; }
+};
+
+Pixels readPicture(const std::string& file) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!loaded) return {};
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> image(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    Pixels pixels{image->w, image->h, {}};
+    for (int y = 0; y < image->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+        pixels.bytes.insert(pixels.bytes.end(), row, row + image->w * 4);
+    }
+    return pixels;
 }
 
 class Login : public Scenario {
@@ -339,6 +364,87 @@ TEST_F(Login, TheCarouselChoosesTheLeaderAndThePoolOfNames) {
     EXPECT_EQ(choice(), "3 men");
     EXPECT_EQ(find("content_3").node->scale().x, 1);
     EXPECT_EQ(find("content_1").node->scale().x, 0.5f);
+}
+
+// The chosen leader is painted solid and drawn whole: over her body the screen is the same whatever lies behind her.
+TEST_F(Login, NothingBehindTheChosenLeaderShowsThroughHer) {
+    settings().user = "newcomer";
+    toLoginScene();
+    tapThenSettle("goingame");
+    const SeenNode leader = findAll("figure").back();  // the front card is drawn last
+    const Pixels figure = readPicture(assetFolder() + "/art/" + leader.picture + ".png");
+    ASSERT_GT(figure.width, 0);
+    const auto opaqueAround = [&](int x, int y) {  // keeps off the soft brushed edge
+        constexpr int kEdge = 3;
+        for (int dy = -kEdge; dy <= kEdge; ++dy) {
+            for (int dx = -kEdge; dx <= kEdge; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= figure.width || py >= figure.height || figure.at(px, py)[3] < 255)
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    TemporaryFolder folder;
+    const auto screen = [&](const std::string& name) {
+        shot(folder.path() + "/" + name + ".png");
+        return readPicture(folder.path() + "/" + name + ".png");
+    };
+    const Pixels withHall = screen("hall");
+    for (const SeenNode& seen : nodes()) {
+        if (seen.picture == "scene/hall") seen.node->setVisible(false);
+    }
+    leader.node->parent()->findDescendant("aura")->setVisible(false);  // the rays, the glow and the sparks
+    const Pixels bare = screen("bare");
+
+    const float density = static_cast<float>(bare.width) / 320,
+                designHeight = static_cast<float>(bare.height) / density;
+    const Rect& box = leader.box;
+    int body = 0, differing = 0;
+    for (int y = static_cast<int>((designHeight - box.top()) * density); y < (designHeight - box.y) * density; ++y) {
+        for (int x = static_cast<int>(box.x * density); x < box.right() * density; ++x) {
+            const float u = (static_cast<float>(x) / density - box.x) / box.width;
+            const float v = (static_cast<float>(y) / density - (designHeight - box.top())) / box.height;
+            if (!opaqueAround(static_cast<int>(u * static_cast<float>(figure.width)),
+                              static_cast<int>(v * static_cast<float>(figure.height))))
+                continue;
+            ++body;
+            if (!std::equal(withHall.at(x, y), withHall.at(x, y) + 3, bare.at(x, y))) ++differing;
+        }
+    }
+    EXPECT_GT(body, 10000) << "most of the figure is its body";
+    EXPECT_EQ(differing, 0) << "of " << body << " pixels of her body";
+}
+
+// The spread of lightness over the pixels that both pictures paint whole: a washed-out figure has little of it.
+double lightnessSpread(const Pixels& picture, const Pixels& drawing) {
+    double sum = 0, squares = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* pixel = picture.at(x, y);
+            if (pixel[3] < 255 || drawing.at(x, y)[3] < 255) continue;
+            const double lightness = 0.3 * pixel[0] + 0.59 * pixel[1] + 0.11 * pixel[2];
+            sum += lightness, squares += lightness * lightness, ++count;
+        }
+    }
+    const double mean = sum / count;
+    return std::sqrt(squares / count - mean * mean);
+}
+
+// Brushed in ink, each leader keeps most of the contrast of the hero's own drawing, so that none looks faded.
+TEST(RoleCreationArt, EachLeaderKeepsTheContrastOfTheDrawing) {
+    const Tables& tables = *shippedTablesOnce();
+    for (const char* choice : {"1", "2", "3"}) {
+        const std::string hero = tables["ChooseHero_config"].at(choice).text("tid");
+        const Pixels drawing =
+            readPicture(assetFolder() + "/art/" + tables["roles_config"].at(hero).text("pic") + ".png");
+        const Pixels brushed = readPicture(assetFolder() + "/art/login/figure_" + choice + ".png");
+        ASSERT_EQ(brushed.width, drawing.width);
+        ASSERT_EQ(brushed.height, drawing.height);
+        EXPECT_GT(lightnessSpread(brushed, drawing), 0.85 * lightnessSpread(drawing, drawing)) << "leader " << choice;
+    }
 }
 
 TEST_F(Login, RoleCreationRefusesBadNamesAndLeadsToThePrologue) {

@@ -146,8 +146,8 @@ TEST_F(Toolkit, RichTextFlowsOnAndKeepsALinkWhole) {
         {{"阿九"}, {"在擂台上击败了你，"}, {"【战报】", kWhite, [&] { ++taps; }}}, {.width = 75, .fontSize = 10}));
     text.setPosition(100, 300);
     EXPECT_FLOAT_EQ(text.size().height, 39);
-    EXPECT_NEAR(driver.find("在擂台上击").box.x, 120, 0.5);
-    EXPECT_NEAR(driver.find("败了你，").box.top(), 287, 0.5);
+    EXPECT_NEAR(driver.find("在擂台上").box.x, 120, 0.5);
+    EXPECT_NEAR(driver.find("击败了你，").box.top(), 287, 0.5);
     EXPECT_NEAR(driver.find("【战报】").box.x, 100, 0.5);
     driver.tap("【战报】");
     EXPECT_EQ(taps, 1);
