@@ -20,6 +20,9 @@ public:
     // Draws off screen and needs no display. Nothing is set up until the first call that draws.
     SdlRenderer(Size pixels, const std::string& assetFolder);
 
+    // Throws when the game's typeface cannot be opened. It needs no display, so it can come before the window.
+    static void checkTypeface(const std::string& assetFolder);
+
     Size outputSize() const override;
     float advance(char32_t character) override { return typeface_.advance(character); }
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
