@@ -315,12 +315,23 @@ void SdlRenderer::copyOut(const Rect& pixels) {
 }
 
 void SdlRenderer::presentChanged(std::span<const Rect> boxes) {
-    if (!keepsFramesInPlace()) return present();
+    const Size output = outputSize();
+    for (const Rect& box : boxes) {
+        const Rect shown = box.intersection({0, 0, output.width, output.height});
+        counts_.pixelsShown += static_cast<long long>(shown.width) * static_cast<long long>(shown.height);
+    }
+    if (!keepsFramesInPlace()) return showWhole();
     SDL_RenderFlush(handle());
     for (const Rect& box : boxes) copyOut(box);
 }
 
 void SdlRenderer::present() {
+    const Size output = outputSize();
+    counts_.pixelsShown += static_cast<long long>(output.width) * static_cast<long long>(output.height);
+    showWhole();
+}
+
+void SdlRenderer::showWhole() {
     if (keepsFramesInPlace()) {
         SDL_RenderFlush(handle());
         const Size output = outputSize();

@@ -37,6 +37,7 @@ public:
 
     struct Counts {
         long frames = 0, batches = 0, linesRasterised = 0;
+        long long pixelsShown = 0;  // of the boxes that frames drew again, or of the whole output for a whole frame
     };
     const Counts& counts() const { return counts_; }
 
@@ -52,6 +53,7 @@ public:
 private:
     void attach(SDL_Window* window, bool waitsForDisplay);
     void copyOut(const Rect& pixels);
+    void showWhole();
     std::shared_ptr<Texture> upload(SDL_Surface& surface, Alpha alpha);
 
     Typeface typeface_;
