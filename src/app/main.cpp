@@ -1,71 +1,9 @@
-#include <cstdlib>
-
-#include "app/Settings.h"
-#include "app/StartUp.h"
-#include "base/Clock.h"
-#include "base/Files.h"
+#include "app/Launch.h"
 #include "base/Log.h"
-#include "base/Random.h"
-#include "data/Tables.h"
-#include "frame/Client.h"
-#include "platform/CurlTransport.h"
-#include "platform/DesktopChannel.h"
-#include "platform/Keyring.h"
-#include "platform/PreferencesFile.h"
-#include "platform/SdlAudio.h"
-#include "platform/Window.h"
-
-namespace vesk {
-namespace {
-
-void play(Settings settings) {
-    if (settings.accountService.empty()) settings.accountService = Settings::kDefaultAccountService;
-    if (settings.home.empty()) settings.home = defaultHome();
-    const std::string assets = assetFolder();
-    const auto tables = Tables::load(assets + "/data");
-
-    Window window(settings.width, settings.height, assets);
-    SdlAudio audio;
-    const SystemClock clock;
-    Random random(clock.nowMs());
-    CurlTransport http;
-    PreferencesFile preferences(settings.home);
-    Keyring keyring(settings.home);
-    DesktopChannel channel(
-        {settings.channel, settings.user, settings.accountService, settings.home, *tables, http, preferences});
-
-    Client client(settings.forClient(),
-                  {clock, random, window.renderer(), audio, &window, http, preferences, keyring, channel, channel},
-                  tables, assets);
-    lendDialogs(channel);
-    startUp(client);
-
-    const auto runFrame = [&](double seconds) {
-        client.frame(seconds);
-        window.draw(client.director);
-    };
-    runFrame(0);
-    log::info("first frame drawn");  // tools/benchmark times the launch by this line
-    while (!client.isQuitting()) {
-        const double seconds = window.awaitNextFrame();
-        if (!window.pump(client.director)) break;
-        runFrame(seconds);
-    }
-    // Every end is told, so that a script that plays the game can tell it from a fault.
-    log::info("the game ends: {}", client.isQuitting() ? "the player chose to quit" : "the window was closed");
-}
-
-}  // namespace
-}  // namespace vesk
 
 int main(int argc, char** argv) {
     vesk::log::surviveClosedPipes();
     vesk::Settings settings;
     if (const auto exitCode = vesk::readCommandLine(argc, argv, settings)) return *exitCode;
-    try {
-        vesk::play(settings);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "vesk: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return vesk::playGame(settings, "", vesk::reportFailure);
 }

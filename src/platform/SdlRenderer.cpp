@@ -134,6 +134,10 @@ bool writeImage(SDL_Surface& image, const std::filesystem::path& path) {
     return (jpeg ? IMG_SaveJPG(&image, path.c_str(), kJpegQuality) : IMG_SavePNG(&image, path.c_str())) == 0;
 }
 
+std::string typefaceIn(const std::string& assetFolder) {
+    return assetFolder + "/font.ttf";
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, const std::string& assetFolder) : SdlRenderer(Size{}, assetFolder) {
@@ -141,7 +145,11 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const std::string& assetFolder) : S
 }
 
 SdlRenderer::SdlRenderer(Size pixels, const std::string& assetFolder)
-    : typeface_(assetFolder + "/font.ttf"), offScreenSize_(pixels) {}
+    : typeface_(typefaceIn(assetFolder)), offScreenSize_(pixels) {}
+
+void SdlRenderer::checkTypeface(const std::string& assetFolder) {
+    Typeface(typefaceIn(assetFolder)).open();
+}
 
 void SdlRenderer::attach(SDL_Window* window, bool waitsForDisplay) {
     keepPicturesOutOfTheHeap();
@@ -307,12 +315,23 @@ void SdlRenderer::copyOut(const Rect& pixels) {
 }
 
 void SdlRenderer::presentChanged(std::span<const Rect> boxes) {
-    if (!keepsFramesInPlace()) return present();
+    const Size output = outputSize();
+    for (const Rect& box : boxes) {
+        const Rect shown = box.intersection({0, 0, output.width, output.height});
+        counts_.pixelsShown += static_cast<long long>(shown.width) * static_cast<long long>(shown.height);
+    }
+    if (!keepsFramesInPlace()) return showWhole();
     SDL_RenderFlush(handle());
     for (const Rect& box : boxes) copyOut(box);
 }
 
 void SdlRenderer::present() {
+    const Size output = outputSize();
+    counts_.pixelsShown += static_cast<long long>(output.width) * static_cast<long long>(output.height);
+    showWhole();
+}
+
+void SdlRenderer::showWhole() {
     if (keepsFramesInPlace()) {
         SDL_RenderFlush(handle());
         const Size output = outputSize();

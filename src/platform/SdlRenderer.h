@@ -20,6 +20,9 @@ public:
     // Draws off screen and needs no display. Nothing is set up until the first call that draws.
     SdlRenderer(Size pixels, const std::string& assetFolder);
 
+    // Throws when the game's typeface cannot be opened. It needs no display, so it can come before the window.
+    static void checkTypeface(const std::string& assetFolder);
+
     Size outputSize() const override;
     float advance(char32_t character) override { return typeface_.advance(character); }
     std::shared_ptr<Texture> loadTexture(const std::string& path) override;
@@ -34,6 +37,7 @@ public:
 
     struct Counts {
         long frames = 0, batches = 0, linesRasterised = 0;
+        long long pixelsShown = 0;  // of the boxes that frames drew again, or of the whole output for a whole frame
     };
     const Counts& counts() const { return counts_; }
 
@@ -49,6 +53,7 @@ public:
 private:
     void attach(SDL_Window* window, bool waitsForDisplay);
     void copyOut(const Rect& pixels);
+    void showWhole();
     std::shared_ptr<Texture> upload(SDL_Surface& surface, Alpha alpha);
 
     Typeface typeface_;

@@ -57,6 +57,10 @@ Typeface::Font& Typeface::font(int pixelSize, int outline) {
     return *(fonts_[{pixelSize, outline}] = std::make_unique<Font>(handle));
 }
 
+void Typeface::open() {
+    font(kMeasuringSize, 0);
+}
+
 float Typeface::advance(char32_t character) {
     int pixels = kMeasuringSize;
     TTF_GlyphMetrics32(font(kMeasuringSize, 0).handle, character, nullptr, nullptr, nullptr, nullptr, &pixels);

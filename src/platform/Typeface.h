@@ -17,6 +17,9 @@ public:
     explicit Typeface(std::string path);  // the file is opened when first needed; a bad one throws then
     ~Typeface();
 
+    // Opens the file now, so that one that cannot be read stops the start rather than blanking every label.
+    void open();
+
     float advance(char32_t character);  // as a share of the font size
     // White on clear; null for a line without width.
     Surface render(std::string_view line, int pixelSize, int outline);

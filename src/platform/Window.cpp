@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/TouchDispatcher.h"
@@ -24,6 +25,12 @@ constexpr double kMinimisedFrame = 0.1;
 // After a stall, animations resume rather than jump to their ends.
 constexpr double kLongestFrame = 0.25;
 
+bool drawsOffScreen() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = name ? name : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
 void startVideo() {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger acts as the mouse
@@ -33,23 +40,33 @@ void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display to open a window on");
 
     // Left to itself SDL falls back to a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (drawsOffScreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw Error("there is no display to open a window on");
     }
     SDL_GL_LoadLibrary(nullptr);  // for good: graphics drivers leak when they are unloaded with the window
 }
 
-SDL_Window* openWindow(int width, int height) {
-    startVideo();
+// Asked for with a size that the display cannot hold, the window would show a corner of the screen and hide its
+// buttons, and the CPU would fill pixels that nobody sees.
+WindowSize windowSizeFor(int width, int height) {
+    const WindowSize usable = usableDisplaySize();
     if (width <= 0 || height <= 0) {
-        SDL_Rect desktop{0, 0, kPhoneWidth, kPhoneHeight};
-        SDL_GetDisplayUsableBounds(0, &desktop);
-        height = std::min(kPhoneHeight, desktop.h * 9 / 10);
+        height = std::min(kPhoneHeight, usable.height * 9 / 10);
         width = height * kPhoneWidth / kPhoneHeight;
     }
-    SDL_Window* window = SDL_CreateWindow("vesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Off screen the display is made up, and a test or a benchmark draws at the size that it asked for.
+    const WindowSize wanted{width, height}, fitted = drawsOffScreen() ? wanted : fitToDisplay(wanted, usable);
+    if (fitted != wanted) {
+        log::info("a window of {}x{} does not fit the display's {}x{}: it opens at {}x{}", wanted.width, wanted.height,
+                  usable.width, usable.height, fitted.width, fitted.height);
+    }
+    return fitted;
+}
+
+SDL_Window* openWindow(int width, int height) {
+    const WindowSize size = windowSizeFor(width, height);
+    SDL_Window* window = SDL_CreateWindow("vesk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw Error("cannot open a window: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     return window;
@@ -83,6 +100,26 @@ void pressKey(const SDL_Keysym& key, EditBox& box) {
 }
 
 }  // namespace
+
+WindowSize usableDisplaySize() {
+    startVideo();
+    SDL_Rect usable{0, 0, kPhoneWidth, kPhoneHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    return {usable.w, usable.h};
+}
+
+WindowSize fitToDisplay(WindowSize wanted, WindowSize usable) {
+    if (wanted.width <= usable.width && wanted.height <= usable.height) return wanted;
+    // The smaller of the two shares, in whole numbers so that a side that fits exactly is kept exactly.
+    const bool widthLimits =
+        static_cast<long long>(usable.width) * wanted.height <= static_cast<long long>(usable.height) * wanted.width;
+    if (widthLimits) {
+        return {usable.width,
+                std::max(1, static_cast<int>(static_cast<long long>(wanted.height) * usable.width / wanted.width))};
+    }
+    return {std::max(1, static_cast<int>(static_cast<long long>(wanted.width) * usable.height / wanted.height)),
+            usable.height};
+}
 
 Window::Window(int width, int height, const std::string& assetFolder)
     : window_(openWindow(width, height)), renderer_(window_, assetFolder), frameStart_(SDL_GetPerformanceCounter()) {

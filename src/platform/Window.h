@@ -9,9 +9,23 @@ namespace vesk {
 
 class Director;
 
+// In the display's own units, which are pixels unless the desktop scales its windows.
+struct WindowSize {
+    int width = 0, height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The part of the first display that a window may take, without the desktop's panels. It starts the video, and
+// throws when there is no display.
+WindowSize usableDisplaySize();
+// As wanted when that fits into `usable`, or else the largest window of the same shape that does.
+WindowSize fitToDisplay(WindowSize wanted, WindowSize usable);
+
 class Window final : public Keyboard {
 public:
-    // Without a size it takes a phone's shape that fits the display. Throws when there is no display.
+    // Without a size it takes a phone's shape that fits the display; a size larger than the display is fitted into
+    // it, and the log says so. Throws when there is no display.
     Window(int width, int height, const std::string& assetFolder);
 
     SdlRenderer& renderer() { return renderer_; }

@@ -2,6 +2,7 @@
 #include "engine/Layout.h"
 #include "engine/ScrollView.h"
 #include "net/Services.h"
+#include "platform/SdlRenderer.h"
 #include "screens/activities/Activities.h"
 #include "screens/home/Home.h"
 #include "screens/home/HomeRules.h"
@@ -247,6 +248,29 @@ TEST_F(Home, AnnouncementsOpenOnceARunAndNeverDuringAChapter) {
     open(scene::kSettings);
     tapThenSettle("chakangonggao");
     EXPECT_FALSE(shows(kBoard));
+}
+
+// Under the board the settings screen stands still but for the marquee: no frame draws more than its strip again.
+TEST_F(Home, UnderTheBoardOnSettingsEachFrameDrawsOnlyTheMarqueeAgain) {
+    logIn();
+    open(scene::kSettings);
+    tapThenSettle("chakangonggao");
+    ASSERT_TRUE(shows(kBoard));
+    const float pixelsPerPoint = renderer().outputSize().width / windowSize().width;
+    const Rect strip = runningScene().findDescendant("notice")->worldBox();
+    const double stripPixels = strip.width * strip.height * pixelsPerPoint * pixelsPerPoint;
+
+    director().draw();  // whole, and then over the kept frame
+    long long shownInAll = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        const long long before = renderer().counts().pixelsShown;
+        director().draw();
+        const long long shown = renderer().counts().pixelsShown - before;
+        EXPECT_LE(shown, stripPixels) << "frame " << frame;
+        shownInAll += shown;
+    }
+    EXPECT_GT(shownInAll, 0) << "the marquee runs";
 }
 
 TEST_F(Home, TheBoardScrollsUnderADragAndClosesUnderATap) {

@@ -197,6 +197,18 @@ TEST_F(WindowInput, TypesComposesAndPastes) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST(WindowSize, ALargerWindowThanTheDisplayIsFittedInItsShapeAndAnotherKeptExactly) {
+    constexpr WindowSize kDisplay{720, 1200};
+    const std::pair<WindowSize, WindowSize> cases[] = {
+        {{8192, 8192}, {720, 720}}, {{720, 1200}, {720, 1200}}, {{640, 960}, {640, 960}},
+        {{721, 1200}, {720, 1198}}, {{1440, 100}, {720, 50}},   {{100, 5000}, {24, 1200}},
+    };
+    for (const auto& [wanted, fitted] : cases) {
+        const WindowSize got = fitToDisplay(wanted, kDisplay);
+        EXPECT_EQ(got, fitted) << wanted.width << "x" << wanted.height << " gave " << got.width << "x" << got.height;
+    }
+}
+
 TEST(Audio, WithoutADeviceOrAFileItStaysSilent) {
     for (const char* driver : {"no such driver", "dummy"}) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);

@@ -16,12 +16,13 @@ PATIENCE_SECONDS = 120
 # In a window of 640 x 960 pixels this point lies on the title's button and then on "进入游戏".
 WINDOW = "640x960"
 WAY_IN = ("320", "834")
+DISPLAY = "800x1100"
 
 
 class Window(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp")
+        display = self.start("Xvfb", "-displayfd", "1", "-screen", "0", DISPLAY + "x24", "-nolisten", "tcp")
         self.environment = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
                             "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
                             "LSAN_OPTIONS": f"suppressions={Path(__file__).resolve().parent / 'leaks.txt'}"}
@@ -50,10 +51,18 @@ class Window(unittest.TestCase):
             self.xdotool("mousemove", "--window", self.window, *WAY_IN, "click", "1")
             time.sleep(0.5)
 
-    def play(self, user, scene):
+    def open(self, size, user="player"):
         self.client = self.start(PROGRAMS / "vesk", "--account-service", self.service, "--home", self.folder / "home",
-                                 "--size", WINDOW, "--user", user, env=self.environment)
+                                 "--size", size, "--user", user, env=self.environment)
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.client.pid))[-1]
+
+    def window_size(self):
+        shape = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", self.window))
+        return f"{shape['WIDTH']}x{shape['HEIGHT']}"
+
+    def play(self, user, scene):
+        self.open(WINDOW, user)
+        self.assertEqual(self.window_size(), WINDOW)  # it fits the display, so it is kept exactly
         self.click_until("scene " + scene)
 
         time.sleep(1)
@@ -69,6 +78,16 @@ class Window(unittest.TestCase):
 
     def test_the_veteran_reaches_home(self):
         self.play("veteran", "mainMenuScene")
+
+    def test_a_window_larger_than_the_display_is_fitted_into_it_in_its_shape(self):
+        for size, fitted in ("8192x8192", "800x800"), ("400x2200", "200x1100"):
+            with self.subTest(size):
+                self.open(size)
+                self.assertEqual(self.window_size(), fitted)
+                self.client.terminate()
+                self.assertEqual(self.client.wait(PATIENCE_SECONDS), 0, self.log())
+                self.assertIn(f"a window of {size} does not fit the display's {DISPLAY}: it opens at {fitted}",
+                              self.log())
 
 
 if __name__ == "__main__":
