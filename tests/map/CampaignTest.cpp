@@ -182,6 +182,28 @@ TEST_F(Campaign, ASweepAsksForStaminaListsItsFightsAndThenRestsForAnHour) {
     waitFor("sweepBtn", 2);
 }
 
+// The world list counts the tiers of every stage that names the world, the elite stage that waits for it too; the
+// map counts only the stages on it. The stars earned are the same on both.
+TEST_F(Campaign, AWorldsCardAlsoCountsTheEliteStageThatWaitsForIt) {
+    constexpr int kWorld = 12, kElite = 30011;
+    logIn();
+    const ConfigRow& elite = tables()["gameLevels_config"].at(kElite);
+    ASSERT_EQ(elite.integer("worldId"), kWorld);
+    const int earned = global().levelInfos.getWorldStarNum(kWorld);
+    ASSERT_GT(earned, 0);
+    open(scene::kWorldList);
+    const std::string prefix = fmt::format("获得星数  {}/", earned);
+    std::vector<SeenNode> cards = findAll("starText");
+    std::erase_if(cards, [&prefix](const SeenNode& card) { return !card.text.starts_with(prefix); });
+    ASSERT_EQ(cards.size(), 1u) << describe(nodes());
+    const int onCard = std::stoi(cards[0].text.substr(prefix.size()));
+
+    openWorld(kWorld);
+    EXPECT_EQ(textOf("currentStarNumText"), std::to_string(earned));
+    const std::string onMap = textOf("totalStarNumText");
+    EXPECT_EQ(onMap, fmt::format("/{}", onCard - elite.integer("difficulty")));
+}
+
 TEST_F(Campaign, APillThatWasNotUsedAnnouncesNoGain) {
     player().energy1 = 0;
     logIn();
