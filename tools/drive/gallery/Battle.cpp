@@ -154,6 +154,7 @@ Entries Battle() {
         panel("won", showWin),
         panel("won_level_up", showWinWithLevelUp),
         panel("lost", [](Node& root) { showFailedResult(stageFought(11204, 1), root, {}); }),
+        panel("lost_elite", [](Node& root) { showFailedResult(stageFought(30002, 3), root, {}); }),
         panel("level_up",
               [](Node& root) {
                   reachLevel();
