@@ -32,6 +32,8 @@ public:
     Label& setLimit(Size limit);
     Label& setAlign(Align align);
     Label& setOutline(float width, Color color = {22, 16, 12});
+    float outlineWidth() const { return outlineWidth_; }  // 0 for none
+    Color outlineColor() const { return outlineColor_; }
     std::string_view kind() const override { return "label"; }
 
 private:

@@ -18,6 +18,10 @@ void TouchDispatcher::collect(Node& node, std::vector<Node*>& topmostFirst) {
     for (; child != node.children_.rend(); ++child) collect(**child, topmostFirst);
 }
 
+bool TouchDispatcher::swallows(const Node& node) {
+    return node.touchHandler_ && node.touchHandler_->swallows;
+}
+
 std::vector<Node*> TouchDispatcher::order() const {
     std::vector<Node*> nodes;
     if (Node* scene = director().runningScene()) collect(*scene, nodes);

@@ -21,6 +21,8 @@ public:
 
     // The nodes that would be offered a touch now, in order.
     std::vector<Node*> order() const;
+    // Whether a touch that the node claims is hidden from the nodes after it.
+    static bool swallows(const Node& node);
 
 private:
     struct Claim {

@@ -63,6 +63,11 @@ bool passesLevelGate(std::string_view name) {
     return true;
 }
 
+// The server's table of scenes, whose numbers begin the reply keys. Several screens switch under other names.
+bool isInSceneTable(std::string_view name) {
+    return std::ranges::find(kKeyOwners, name, &KeyOwner::name) != std::end(kKeyOwners);
+}
+
 bool isRebuiltWhenCurrent(std::string_view name) {
     return name == scene::kLogin || name == scene::kTapToLogin || name == scene::kPrologue;
 }
@@ -158,6 +163,7 @@ std::map<std::string_view, SceneInit> registeredScenes() {
 }
 
 bool switchScene(std::string_view name, const SceneInit& init) {
+    if (!isInSceneTable(name)) log::info("场景 {} 未被注册，请查看", name);
     if (!passesLevelGate(name)) return false;
     if (name == scenes().currentName && !isRebuiltWhenCurrent(name)) return false;
     if (scenes().isSwitching) {
@@ -173,7 +179,7 @@ bool switchScene(std::string_view name, const SceneInit& init) {
 
 bool switchScene(std::string_view name) {
     const auto found = hooks().scenes.find(name);
-    if (found == hooks().scenes.end()) throw Error("场景 {} 未被注册，请查看", name);
+    if (found == hooks().scenes.end()) throw Error("no screen signed up as the scene {}", name);
     return switchScene(name, found->second);
 }
 

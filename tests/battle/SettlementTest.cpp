@@ -213,6 +213,39 @@ TEST_F(Campaign, ALostWaveEndsTheFightAndIsReportedOnce) {
     EXPECT_EQ(sent(endpoint::updateNormalWroldProcess), 1u);
 }
 
+// One slot for each tier that the stage offers, filled up to the stars stored for it; an elite stage stores none.
+TEST_F(Campaign, ALossShowsTheStagesTiersAndTheStarsHeldOnThem) {
+    struct Case {
+        int stage;
+        FightKind kind;
+        std::string_view endpoint;
+        std::vector<std::string> slots;
+    };
+    const std::string kFilled = "Icon_Settlement_01", kEmpty = "Icon_Settlement_02";
+    for (const Case& each : std::vector<Case>{
+             {10300, FightKind::Normal, endpoint::updateNormalWroldProcess, {kFilled, kFilled}},
+             {11200, FightKind::Normal, endpoint::updateNormalWroldProcess, {kFilled, kEmpty, kEmpty}},
+             {30001, FightKind::Elite, endpoint::updateHeroWroldProcess, {kEmpty, kEmpty, kEmpty}},
+         }) {
+        SCOPED_TRACE(each.stage);
+        const BattleReplay replay = skirmish({{1, 210007, {{11, Effect::Damage, 400}}}}, false);
+        transport().answerData(each.endpoint, Json::object({{"msg", 1}, {"replay", replay.toJson()}}));
+        launch(each.stage, each.kind);
+        watchUntil([this] {
+            if (shows("startBtn")) tap("startBtn");
+            return shows("peiyangBtn");
+        });
+        const Node* slotRow = runningScene().findDescendant("starParent");
+        std::vector<std::string> slots;
+        for (const SeenNode& seen : nodes()) {
+            if (seen.node->isInside(*slotRow) && seen.node != slotRow) slots.push_back(seen.picture);
+        }
+        EXPECT_EQ(slots, each.slots);
+        tap("nameText");
+        waitForScene(each.kind == FightKind::Normal ? scene::kWorldMap : scene::kWorldList);
+    }
+}
+
 TEST_F(Campaign, ARefusedWaveLeavesAtNormalSpeed) {
     setSpeed(3);
     transport().answerData(endpoint::updateHeroWroldProcess, Json::object({{"msg", 2}}));

@@ -206,6 +206,29 @@ TEST_F(Frame, SwitchesAreGatedByLevelAndNeverOverlap) {
     EXPECT_EQ(scene(), "loginFirstScenceInit");
 }
 
+// The screens that switch under a name of their own, outside the server's table of scenes, are noted and still open.
+TEST_F(Frame, ANameOutsideTheSceneTableIsLoggedAndSwitchedLikeAnyOther) {
+    const auto unregistered = [](std::string_view name) { return fmt::format("场景 {} 未被注册，请查看", name); };
+    logIn();
+    global().playerInfo.setLevel(29);
+    EXPECT_FALSE(switchScene(scene::kContest));
+    EXPECT_THAT(logged(), HasSubstr(unregistered(scene::kContest))) << "also when the level gate refuses it";
+
+    struct Case {
+        std::string_view name;
+        bool isInTable;
+    };
+    for (const auto& [name, isInTable] :
+         {Case{scene::kSettings, false}, Case{scene::kLineup, false}, Case{scene::kCreateRole, false},
+          Case{scene::kAtlas, false}, Case{scene::kBag, true}, Case{scene::kHome, true},
+          Case{scene::kReplayBattle, false}}) {
+        EXPECT_TRUE(switchScene(name, {})) << name;
+        frames(1);
+        EXPECT_EQ(scene(), name);
+        EXPECT_EQ(logged().find(unregistered(name)) != std::string::npos, !isInTable) << name;
+    }
+}
+
 TEST_F(Frame, StoredSwitchesSilenceTheGameAndPreferencesBelongToOnePlayer) {
     preferences().set("musicStatus", "1");
     logIn();

@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/TemporaryFolder.h"
 #include "data/Tables.h"
+#include "engine/Label.h"
 #include "net/Services.h"
 #include "support/Scenario.h"
 #include "ui/Tutorial.h"
@@ -193,7 +194,13 @@ TEST_F(Login, ThePickerRemembersTwoServersAndTheStatusGuardsTheWayIn) {
     toLoginScene();
     takeUrls();
 
-    const auto statusColour = [this] { return find("serverStatus").color; };
+    // Every status word has a thin black outline; on a closed server it is black all through.
+    const auto statusColour = [this] {
+        const auto& status = static_cast<const Label&>(*find("serverStatus").node);
+        EXPECT_FLOAT_EQ(status.outlineWidth(), 0.8f) << status.text();
+        EXPECT_EQ(status.outlineColor(), kBlack) << status.text();
+        return status.color();
+    };
     EXPECT_EQ(textOf("serverStatus"), "正常");  // the last of the list, until the player chooses
     EXPECT_EQ(statusColour(), (Color{0, 255, 0}));
     EXPECT_EQ(choose("甲区"), "a,");

@@ -182,6 +182,28 @@ TEST_F(Campaign, ASweepAsksForStaminaListsItsFightsAndThenRestsForAnHour) {
     waitFor("sweepBtn", 2);
 }
 
+// The world list counts the tiers of every stage that names the world, the elite stage that waits for it too; the
+// map counts only the stages on it. The stars earned are the same on both.
+TEST_F(Campaign, AWorldsCardAlsoCountsTheEliteStageThatWaitsForIt) {
+    constexpr int kWorld = 12, kElite = 30011;
+    logIn();
+    const ConfigRow& elite = tables()["gameLevels_config"].at(kElite);
+    ASSERT_EQ(elite.integer("worldId"), kWorld);
+    const int earned = global().levelInfos.getWorldStarNum(kWorld);
+    ASSERT_GT(earned, 0);
+    open(scene::kWorldList);
+    const std::string prefix = fmt::format("获得星数  {}/", earned);
+    std::vector<SeenNode> cards = findAll("starText");
+    std::erase_if(cards, [&prefix](const SeenNode& card) { return !card.text.starts_with(prefix); });
+    ASSERT_EQ(cards.size(), 1u) << describe(nodes());
+    const int onCard = std::stoi(cards[0].text.substr(prefix.size()));
+
+    openWorld(kWorld);
+    EXPECT_EQ(textOf("currentStarNumText"), std::to_string(earned));
+    const std::string onMap = textOf("totalStarNumText");
+    EXPECT_EQ(onMap, fmt::format("/{}", onCard - elite.integer("difficulty")));
+}
+
 TEST_F(Campaign, APillThatWasNotUsedAnnouncesNoGain) {
     player().energy1 = 0;
     logIn();
@@ -192,11 +214,16 @@ TEST_F(Campaign, APillThatWasNotUsedAnnouncesNoGain) {
     EXPECT_FALSE(shows("体力增加25点"));
 }
 
-// The chest lists its rewards in the order of the panel that hands them over.
+// The chest shows its rewards in their own order, one row 60 points apart; the panel that hands them over puts
+// four or fewer in the other order, the first on the right.
 TEST_F(Campaign, AChestIsClaimedOnce) {
     player().worldRewards.clear();
     logIn();
     openWorld(2);
+    const ConfigRow& chest = tables()["normalWorldRewards_config"].at(21);
+    std::vector<std::string> promised;
+    for (const IdCount& reward : parseRewards(chest.text("reward")))
+        promised.push_back(global().iconManager().getInfoByTid(reward.id).name);
     const auto namesFromLeft = [this](std::string_view holder) {
         const Node* outer = runningScene().findDescendant(holder);
         std::vector<SeenNode> cells = findAll("nameText");
@@ -206,12 +233,21 @@ TEST_F(Campaign, AChestIsClaimedOnce) {
         std::ranges::transform(cells, names.begin(), &SeenNode::text);
         return names;
     };
+
     tapThenSettle("chestBtn");
-    const std::vector<std::string> promised = namesFromLeft("map/ui_p3_07");
-    EXPECT_EQ(promised.size(), 4);
+    EXPECT_EQ(namesFromLeft("map/ui_p3_07"), promised);
+    std::vector<float> places;
+    for (const Node* cell : runningScene().findDescendant("rewardParent")->children()) {
+        EXPECT_EQ(cell->position().y, 0);
+        places.push_back(cell->position().x);
+    }
+    EXPECT_THAT(places, testing::ElementsAre(0, 60, 120, 180));
+
     tapThenSettle("sureBtn");
-    EXPECT_EQ(namesFromLeft("panels/reward_stage"), promised);
-    EXPECT_THAT(sent(endpoint::getNormalWorldReward2), testing::MatchesRegex("id=2[0-9]&key=4002"));
+    std::vector<std::string> handedOver = namesFromLeft("panels/reward_stage");
+    std::ranges::reverse(handedOver);
+    EXPECT_EQ(handedOver, promised);
+    EXPECT_EQ(sent(endpoint::getNormalWorldReward2), "id=21&key=4002");
     tapThenSettle("确认");
     wait(3);
     tapThenSettle("chestBtn");

@@ -146,7 +146,9 @@ private:
     std::vector<SeenNode> controls(bool frontOnly) {
         std::set<const Node*> offered;
         for (const Node* node : driver_.director().touches().order()) {
-            if (frontOnly && !isControl(*node)) break;
+            // A layer that only watches, such as the one that tells whether the spotlit control was used, hides
+            // nothing behind it.
+            if (frontOnly && !isControl(*node) && TouchDispatcher::swallows(*node)) break;
             if (isControl(*node)) offered.insert(node);
         }
         std::vector<SeenNode> found = driver_.nodes();

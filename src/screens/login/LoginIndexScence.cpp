@@ -8,19 +8,19 @@ namespace {
 
 using login::road;
 
+// The word stands in its colour with the black outline of the layout, on a paper tag that lets black be read.
 struct ServerStatus {
     const char* word;
-    Color color, outline;
+    Color color;
     const char* refusal;  // null for a server that lets players in
 };
 
 ServerStatus statusOf(const Json& server) {
     constexpr int kMaintenance = 5, kNotOpen = 6;
-    constexpr Color kPaper{243, 233, 210};
     switch (server["status"].smallInteger()) {
-        case kMaintenance: return {"维护", {255, 128, 0}, kBlack, "此服务器当前正在维护"};
-        case kNotOpen: return {"停服", kBlack, kPaper, "此服务器尚未开启"};
-        default: return {"正常", {0, 255, 0}, kBlack, nullptr};
+        case kMaintenance: return {"维护", {255, 128, 0}, "此服务器当前正在维护"};
+        case kNotOpen: return {"停服", kBlack, "此服务器尚未开启"};
+        default: return {"正常", {0, 255, 0}, nullptr};
     }
 }
 
@@ -65,11 +65,10 @@ private:
     }
 
     void showServer() {
-        constexpr float kOutlineWidth = 0.8f;
         const ServerStatus status = statusOf(road().server);
         show("serverNode");
         setText("servername", global().servername);
-        label("serverStatus").setText(status.word).setOutline(kOutlineWidth, status.outline).setColor(status.color);
+        label("serverStatus").setText(status.word).setColor(status.color);
     }
 
     void restoreAccount() {

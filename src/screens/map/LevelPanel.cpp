@@ -124,16 +124,30 @@ WorldChests chestsOf(const ConfigTable& chestRows, std::int64_t worldId) {
     return chests;
 }
 
+namespace {
+
+// One row in the chest's own order, the first at the holder's origin. The holder moves so that the row is centred
+// where the layout put it.
+void showChestRewards(Node& holder, const std::vector<IdCount>& rewards) {
+    constexpr float kPitch = 60;
+    const float rowLength = kPitch * static_cast<float>(std::max<std::size_t>(rewards.size(), 1) - 1);
+    holder.removeAllChildren();
+    holder.setPosition(holder.position() - Vec2{rowLength / 2, 0});
+    float x = 0;
+    for (const IdCount& reward : rewards) {
+        holder.add<RewardCell>(reward, RewardLook{.abbreviate = true}).setPosition(x, 0);
+        x += kPitch;
+    }
+}
+
+}  // namespace
+
 Popup& showBoxRewardPanel(PopupOwner owner, const ConfigRow& chest, ChestState state, Callback claim) {
     Node& map = owner.parent;
     Popup& panel = map.add<Popup>("map/ui_p3_07", kMenuPriority);
     panel.closeOnTapBeside();
     panel.setText("starNumText", chest.text("star"));
-    // In the order of the panel that hands them over, which shows four or fewer in one row with the first rightmost.
-    constexpr std::size_t kMostInOneRow = 4;
-    std::vector<IdCount> rewards = parseRewards(chest.text("reward"));
-    if (rewards.size() <= kMostInOneRow) std::ranges::reverse(rewards);
-    showRewardStrip(panel.node("rewardParent"), rewards, {.abbreviate = true, .centred = true});
+    showChestRewards(panel.node("rewardParent"), parseRewards(chest.text("reward")));
     panel.show("taken", state == ChestState::Taken);
 
     Button& sure = panel.onTap("sureBtn", owner.bind(std::move(claim)));

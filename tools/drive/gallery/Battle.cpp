@@ -164,6 +164,7 @@ Entries Battle() {
         panel("won", showWin),
         panel("won_level_up", showWinWithLevelUp),
         panel("lost", [](Node& root) { showFailedResult(stageFought(11204, 1), root, {}); }),
+        panel("lost_elite", [](Node& root) { showFailedResult(stageFought(30002, 3), root, {}); }),
         panel("level_up", showWinWithEarlyLevelUp),
         panel("money_tree", [](Node& root) { showYaoqianshuResult(186420, 43642, root, {}); }),
         pvp("pvp_won", true, false),
