@@ -245,6 +245,41 @@ TEST_F(Campaign, ALevelUpOpensOverTheWinWhichWaitsBeneathForItsConfirm) {
     waitForScene(scene::kWorldMap);
 }
 
+// Whatever lies under it, a tap on the level-up closes it alone: while it opens, nothing at all.
+TEST_F(Campaign, ATapOnTheLevelUpClosesItAloneAndReachesNothingBeneath) {
+    answerWave(true, Json::object({{"money", 245}, {"expPoint", 9}, {"exp", 10}, {"reward", "90033*6"}}));
+    launch(10100);
+    global().playerInfo.setLevel(61);
+    waitFor("levelNode2");
+    wait(3);
+    Node& root = *find("battle/war_Settlement_01").node->parent();
+    find("battle/ui_Upgrade").node->removeFromParent();
+    frames(1);
+    const auto beneath = [this] {
+        std::vector<const Node*> shown;
+        for (const SeenNode& seen : nodes()) shown.push_back(seen.node);
+        return shown;
+    };
+    const std::vector<const Node*> winAlone = beneath();
+
+    for (const std::string_view target : {"确 认", "shareBtn", "进阶丹", "jumpBtn", "addSpeed1Btn"}) {
+        showUplevel(root);
+        frames(1);
+        tap(target);
+        EXPECT_TRUE(shows("levelNode2")) << target << ": the panel is still opening";
+        wait(0.5);
+        sounds().played.clear();
+        tap(target);
+        EXPECT_FALSE(shows("levelNode2")) << target;
+        EXPECT_THAT(sounds().played, testing::ElementsAre("common_back", "button_01")) << target;
+        settle();
+        EXPECT_EQ(scene(), scene::kCampaignBattle) << target;
+        EXPECT_EQ(timeScale(), 1) << target;
+        EXPECT_TRUE(beneath() == winAlone) << target << " opened or closed something beneath";
+    }
+    EXPECT_EQ(sent(endpoint::getNormalWorldReward), 0u);
+}
+
 // From level 12 at 400 of 480 to level 13 at 65 of 650: the bar runs from 83.3 % to the end in 0.63 s, empties, and
 // runs on to 10 % in 0.07 s; the level label turns as it empties, and the level-up comes on the frame after.
 TEST_F(Campaign, TheBarRunsFullAndTheLevelUpOpensOnTheFrameAfterTheLevelTurns) {
@@ -409,9 +444,10 @@ TEST_F(Pvp, ALevelUpOpensOverAWinThatSaysTheGrabFailed) {
     EXPECT_EQ(textOf("levelNode1"), "59");
     EXPECT_EQ(textOf("teamNode"), "6");
     EXPECT_TRUE(shows("failedTextContent")) << "the win panel stays beneath";
-    tap(Vec2{160, 30});
+    tap("selectBtn_2");
     EXPECT_FALSE(shows("levelNode1"));
     EXPECT_TRUE(shows("failedTextContent"));
+    EXPECT_FALSE(find("sureBtn").enabled) << "the tap closed the level-up and chose no box beneath it";
 }
 
 TEST_F(Pvp, ABadRewardStillLetsThePlayerLeave) {
