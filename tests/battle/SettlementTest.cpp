@@ -278,23 +278,91 @@ TEST_F(Campaign, ALevelUpOpensOverTheWinWhichWaitsBeneathForItsConfirm) {
     waitForScene(scene::kWorldMap);
 }
 
+// Whatever lies under it, a tap on the level-up closes it alone: while it opens, nothing at all.
+TEST_F(Campaign, ATapOnTheLevelUpClosesItAloneAndReachesNothingBeneath) {
+    answerWave(true, Json::object({{"money", 245}, {"expPoint", 9}, {"exp", 10}, {"reward", "90033*6"}}));
+    launch(10100);
+    global().playerInfo.setLevel(61);
+    waitFor("levelNode2");
+    wait(3);
+    Node& root = *find("battle/war_Settlement_01").node->parent();
+    find("battle/ui_Upgrade").node->removeFromParent();
+    frames(1);
+    const auto beneath = [this] {
+        std::vector<const Node*> shown;
+        for (const SeenNode& seen : nodes()) shown.push_back(seen.node);
+        return shown;
+    };
+    const std::vector<const Node*> winAlone = beneath();
+
+    for (const std::string_view target : {"确 认", "shareBtn", "进阶丹", "jumpBtn", "addSpeed1Btn"}) {
+        showUplevel(root);
+        frames(1);
+        tap(target);
+        EXPECT_TRUE(shows("levelNode2")) << target << ": the panel is still opening";
+        wait(0.5);
+        sounds().played.clear();
+        tap(target);
+        EXPECT_FALSE(shows("levelNode2")) << target;
+        EXPECT_THAT(sounds().played, testing::ElementsAre("common_back", "button_01")) << target;
+        settle();
+        EXPECT_EQ(scene(), scene::kCampaignBattle) << target;
+        EXPECT_EQ(timeScale(), 1) << target;
+        EXPECT_TRUE(beneath() == winAlone) << target << " opened or closed something beneath";
+    }
+    EXPECT_EQ(sent(endpoint::getNormalWorldReward), 0u);
+}
+
+// From level 12 at 400 of 480 to level 13 at 65 of 650: the bar runs from 83.3 % to the end in 0.63 s, empties, and
+// runs on to 10 % in 0.07 s; the level label turns as it empties, and the level-up comes on the frame after.
+TEST_F(Campaign, TheBarRunsFullAndTheLevelUpOpensOnTheFrameAfterTheLevelTurns) {
+    PlayerInfo& player = global().playerInfo;
+    player.tempLevel = 12;
+    player.tempExp = 400;
+    player.setLevel(13);
+    player.exp = 65;
+    showWinResult({245, 9, 10, ""}, {"晒网滩", 3, 1, 1}, runningScene(), {});
+    const auto& exp = dynamic_cast<const ProgressBar&>(*find("expBar").node);
+    EXPECT_NEAR(exp.percent(), 83.33, 0.01);
+    EXPECT_EQ(textOf("levelText"), "Lv.12");
+
+    constexpr int kFps = 60;
+    int frame = 0;
+    for (; frame < 3 * kFps && textOf("levelText") == "Lv.12"; ++frame) {
+        EXPECT_FALSE(shows("levelNode2")) << "frame " << frame;
+        frames(1);
+    }
+    EXPECT_NEAR(frame, (2 + 0.63) * kFps, 1) << "the bar set off at 2 s and took 0.63 s to the end";
+    EXPECT_EQ(textOf("levelText"), "Lv.13");
+    EXPECT_LT(exp.percent(), 2) << "it has emptied";
+    EXPECT_FALSE(shows("levelNode2")) << "not yet on the frame where the level turns";
+    frames(1);
+    EXPECT_TRUE(shows("levelNode2") && shows("确 认"));
+    EXPECT_EQ(textOf("levelNode1"), "12");
+    wait(0.07);
+    EXPECT_NEAR(exp.percent(), 10, 0.01);
+}
+
 // Over a win panel that the fight took from the level before.
 TEST_F(Campaign, TheLevelUpShowsBothSecondEnergiesAndMarksOnlyAGain) {
     struct Case {
-        int level, energy;
+        int level, levelsGained, energy;
         std::string before, team;
         bool grew;
     };
-    for (const Case& each : std::vector<Case>{{2, 20, "20", "2", false},
-                                              {5, 26, "26", "3", false},
-                                              {9, 31, "31", "3", false},
-                                              {10, 35, "15", "3", true}}) {
+    for (const Case& each : std::vector<Case>{{2, 1, 20, "20", "2", false},
+                                              {5, 1, 26, "26", "3", false},
+                                              {9, 1, 31, "31", "3", false},
+                                              {10, 1, 35, "15", "3", true},
+                                              {kMaxPlayerLevel, 2, 300, "280", "6", true}}) {
         PlayerInfo& player = global().playerInfo;
         player.setLevel(each.level);
-        player.tempLevel = each.level - 1;
+        player.tempLevel = each.level - each.levelsGained;
         player.energy2 = each.energy;
         showWinResult({245, 9, 10, ""}, {"晒网滩", 3, 1, 1}, runningScene(), {});
         waitFor("levelNode2");
+        EXPECT_EQ(textOf("levelNode1"), std::to_string(each.level - 1)) << "one below, whatever the level before";
+        EXPECT_EQ(textOf("levelNode2"), std::to_string(each.level));
         EXPECT_TRUE(shows("nailiNode1") && shows("nailiNode2")) << each.level;
         EXPECT_EQ(textOf("nailiNode1"), each.before) << each.level;
         EXPECT_EQ(textOf("nailiNode2"), std::to_string(each.energy)) << each.level;
@@ -409,9 +477,10 @@ TEST_F(Pvp, ALevelUpOpensOverAWinThatSaysTheGrabFailed) {
     EXPECT_EQ(textOf("levelNode1"), "59");
     EXPECT_EQ(textOf("teamNode"), "6");
     EXPECT_TRUE(shows("failedTextContent")) << "the win panel stays beneath";
-    tap(Vec2{160, 30});
+    tap("selectBtn_2");
     EXPECT_FALSE(shows("levelNode1"));
     EXPECT_TRUE(shows("failedTextContent"));
+    EXPECT_FALSE(find("sureBtn").enabled) << "the tap closed the level-up and chose no box beneath it";
 }
 
 TEST_F(Pvp, ABadRewardStillLetsThePlayerLeave) {

@@ -103,7 +103,7 @@ private:
             exp.setPercent(0);
             exp.runTo(kRunSeconds - fillSeconds, target);
             showLevel(level);
-            showUplevel(root_);
+            after(0, [this] { showUplevel(root_); });  // on the frame after the level turns
         });
     }
 
