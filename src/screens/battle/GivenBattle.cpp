@@ -52,4 +52,10 @@ void startGivenBattle(GivenBattle battle) {
     switchScene(scene::kReplayBattle, [&](Node& parent) { battleSceneInitAdv(parent, std::move(battle)); });
 }
 
+void leaveFight(const Callback& wayBack) {
+    const std::string fight = currentSceneName();
+    if (wayBack) wayBack();
+    if (currentSceneName() == fight && !isSwitchingScene()) switchScene(scene::kHome);
+}
+
 }  // namespace vesk
