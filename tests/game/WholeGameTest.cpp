@@ -102,10 +102,11 @@ class RandomPlay : public Scenario, public testing::WithParamInterface<Play> {};
 
 TEST_P(RandomPlay, MeetsNoErrorAndNoDeadEnd) {
     const auto& [user, faults, steps, seed] = GetParam();
-    settings().user = user;
-    settings().seed = seed;
-    const MonkeyReport report = playAtRandom(*this, steps, faults);
-    takeErrors();  // the report holds those that were not to be expected
+    DriveSettings played;
+    played.user = user;
+    played.seed = seed;  // also that of the client and the sandbox, as with `vesk-drive --seed`
+    TestDriver driver({.settings = played});
+    const MonkeyReport report = playAtRandom(driver, steps, faults);
     EXPECT_THAT(report.problems, testing::IsEmpty());
     EXPECT_THAT(report.scenes, testing::Contains(std::string(scene::kHome)));
 }

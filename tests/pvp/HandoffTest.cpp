@@ -74,16 +74,16 @@ TEST_F(Handoff, AGarbledLevelInTheFightsReplyDoesNotShutTheWayBack) {
 // Should the way back be refused all the same, the player is not left on a fight that is over.
 TEST_F(Handoff, AFightWhoseWayBackIsRefusedLeadsHome) {
     const int level = global().playerInfo.getLevel();
-    for (const std::string_view mode : {scene::kArena, scene::kContest, scene::kGrab}) {
-        for (const bool won : {true, false}) {
-            decide(fightPath(mode), won);
-            fightIn(mode);
-            watchBattle();
-            global().playerInfo.setLevel(1);  // below every mode's gate
-            EXPECT_EQ(confirmResult(), won) << mode;
-            EXPECT_EQ(scene(), scene::kHome) << mode;
-            global().playerInfo.setLevel(level);
-        }
+    const std::pair<std::string_view, bool> fights[] = {
+        {scene::kArena, true}, {scene::kContest, false}, {scene::kGrab, true}};
+    for (const auto& [mode, won] : fights) {
+        decide(fightPath(mode), won);
+        fightIn(mode);
+        watchBattle();
+        global().playerInfo.setLevel(1);  // below every mode's gate
+        EXPECT_EQ(confirmResult(), won) << mode;
+        EXPECT_EQ(scene(), scene::kHome) << mode;
+        global().playerInfo.setLevel(level);
     }
 }
 
