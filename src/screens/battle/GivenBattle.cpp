@@ -52,10 +52,10 @@ void startGivenBattle(GivenBattle battle) {
     switchScene(scene::kReplayBattle, [&](Node& parent) { battleSceneInitAdv(parent, std::move(battle)); });
 }
 
+// The fight's scene has long finished entering, so only a switch that the way back started is under way.
 void leaveFight(const Callback& wayBack) {
-    const std::string fight = currentSceneName();
     if (wayBack) wayBack();
-    if (currentSceneName() == fight && !isSwitchingScene()) switchScene(scene::kHome);
+    if (!isSwitchingScene()) switchScene(scene::kHome);
 }
 
 }  // namespace vesk
