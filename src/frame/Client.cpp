@@ -39,6 +39,8 @@ void Client::frame(double seconds) {
 }
 
 void Client::onScriptError(const std::string& message) {
+    // A rule first, so that an error stands apart from the lines around it in the console.
+    log::error("----------------------------------------");
     log::error("{}", message);
     services.native.methods({"CustomAgent", message});
     if (onError) onError(message);

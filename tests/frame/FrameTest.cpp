@@ -100,6 +100,7 @@ TEST_F(Frame, AFailedExchangeShowsItsNoticeAndNeverReachesTheHandler) {
     }
     EXPECT_THAT(takeErrors(), AllOf(testing::SizeIs(6), Each(Not(HasSubstr("secret")))));
     EXPECT_EQ(channel().commands("CustomAgent").size(), 6u);
+    EXPECT_THAT(logged(), HasSubstr("----------------------------------------\n")) << "a rule stands before each error";
     EXPECT_EQ(scene(), "mainMenuScene");
 }
 
