@@ -334,7 +334,8 @@ TEST_F(NewcomersGrab, ALevelUpOverTheGuidedWinClosesOnATapAndTheTutorialGoesOn) 
     EXPECT_FALSE(shows("levelNode2"));
     EXPECT_THAT(sounds().played, ElementsAre("common_back", "button_01"));
     EXPECT_FALSE(boxChosen()) << "the tap closed the level-up alone, and chose no box beneath it";
-    EXPECT_TRUE(shows("spotlight"));
+    wait(4);
+    EXPECT_TRUE(shows("spotlight")) << "the tap did not count as a use of the boxes, which would end the guide's wait";
     EXPECT_EQ(tutorial::current(), (tutorial::Step{8, 7}));
     follow("selectBtn_2", 8);
     follow("sureBtn", 9);
