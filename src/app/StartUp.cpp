@@ -69,9 +69,9 @@ void initGlobalData(Client& client) {
     };
 }
 
+// The share and login handlers come with the global state; the connection check is the last of start-up's listeners.
 void listenToNativeLayer(Client& client) {
     MessageManager& messages = client.services.messages;
-    messages.registerCheckConnectHandler([] { musicManager().applyStoredSwitches(); });
     messages.registerShareResultHandler([](int result) {
         log::info("share result {}", result);
         if (result == 0) return claimShareReward();
@@ -124,20 +124,23 @@ void lendDialogs(DesktopChannel& channel) {
 void startUp(Client& client) {
     log::info("当前设备为:{}", kPlatformCode);
     client.director.makeCurrent();
+    // Each step needs the ones before it; a failure ends the start-up at that step.
     client.director.guard([&client] {
-        registerScene(*client.hooks);
         connectToolkit(*client.hooks);
         connectLoginRoad(*client.hooks);
         connectDetailPopups(*client.hooks);
         initGlobalData(client);
         listenToNativeLayer(client);
-        musicManager().applyStoredSwitches();  // before the first screen asks for its music
+        registerScene(*client.hooks);
 
         sdkUtil().init();
         switchScene(client.global.isSDKLogin ? scene::kTapToLogin : scene::kLogin);
         logDesignOrigin(client.services.renderer);
         everyWhileInSession(1, PowerManager::update);
         everyWhileInSession(NoticeManager::kTickSeconds, [] { noticeManager().update(); });
+        client.services.messages.registerCheckConnectHandler([] { musicManager().applyStoredSwitches(); });
+        // Last, so that what is stored as off also silences the music that the first screen started.
+        musicManager().applyStoredSwitches();
     });
 }
 

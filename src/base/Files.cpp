@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,8 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
 
 #include "base/Error.h"
 
@@ -33,17 +33,21 @@ std::string draftOf(const std::string& path, pid_t writer) {
     return fmt::format("{}.{}{}", path, writer, kDraftEnding);
 }
 
-// The writer of a draft of the file `name`, or nothing when `entry` is no such draft.
-std::optional<pid_t> writerOf(std::string_view entry, std::string_view name) {
-    if (!entry.starts_with(name) || !entry.ends_with(kDraftEnding)) return std::nullopt;
-    entry.remove_prefix(name.size());
+struct Draft {
+    std::string_view file;  // the name of the file that it was to become
+    pid_t writer;
+};
+
+// What `entry` is a draft of, and by whom, when it is a draft at all.
+std::optional<Draft> draftIn(std::string_view entry) {
+    if (!entry.ends_with(kDraftEnding)) return std::nullopt;
     entry.remove_suffix(kDraftEnding.size());
-    if (entry.size() < 2 || entry.front() != '.') return std::nullopt;
-    entry.remove_prefix(1);
+    const std::size_t dot = entry.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == entry.size()) return std::nullopt;
     pid_t writer = 0;
-    const auto [end, fault] = std::from_chars(entry.data(), entry.data() + entry.size(), writer);
+    const auto [end, fault] = std::from_chars(entry.data() + dot + 1, entry.data() + entry.size(), writer);
     if (fault != std::errc() || end != entry.data() + entry.size() || writer <= 0) return std::nullopt;
-    return writer;
+    return Draft{entry.substr(0, dot), writer};
 }
 
 bool isGone(pid_t process) {
@@ -68,11 +72,35 @@ bool fileExists(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !fileExists(path)) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    std::error_code ignored;
+    return readFile(path, ignored);
+}
+
+std::optional<std::string> readFile(const std::string& path, std::error_code& failure) {
+    failure.clear();
+    // Not blocking keeps a pipe in the file's place from holding the reader up.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    std::string content;
+    struct stat status {};
+    if (file < 0 || ::fstat(file, &status) != 0) {
+        failure.assign(errno, std::generic_category());
+    } else if (S_ISDIR(status.st_mode)) {
+        failure = std::make_error_code(std::errc::is_a_directory);
+    } else if (!S_ISREG(status.st_mode)) {
+        failure = std::make_error_code(std::errc::invalid_argument);
+    } else {
+        char buffer[1 << 16];
+        for (ssize_t got = 0; (got = ::read(file, buffer, sizeof buffer)) != 0;) {
+            if (got > 0) content.append(buffer, got);
+            if (got < 0 && errno != EINTR) {
+                failure.assign(errno, std::generic_category());
+                break;
+            }
+        }
+    }
+    if (file >= 0) ::close(file);
+    if (failure) return std::nullopt;
+    return content;
 }
 
 void writeFileAtomically(const std::string& path, std::string_view content) {
@@ -90,16 +118,30 @@ void writeFileAtomically(const std::string& path, std::string_view content) {
     throw Error("cannot write {}: {}", path, std::strerror(reason));
 }
 
+namespace {
+
+// Removes the drafts in `folder` of those files that `isOfInterest` picks, when their writers are gone.
+void removeStaleDrafts(const fs::path& folder, const std::function<bool(std::string_view file)>& isOfInterest) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::optional<Draft> draft = draftIn(name);
+        std::error_code ignored;
+        if (draft && isOfInterest(draft->file) && isGone(draft->writer)) fs::remove(entry->path(), ignored);
+    }
+}
+
+}  // namespace
+
 void removeStaleDrafts(const std::string& path) {
     const fs::path file(path);
     const std::string name = file.filename().string();
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const auto writer = writerOf(entry->path().filename().string(), name);
-        std::error_code ignored;
-        if (writer && isGone(*writer)) fs::remove(entry->path(), ignored);
-    }
+    removeStaleDrafts(file.has_parent_path() ? file.parent_path() : fs::path("."),
+                      [&name](std::string_view target) { return target == name; });
+}
+
+void removeStaleDraftsIn(const std::string& folder) {
+    removeStaleDrafts(fs::path(folder), [](std::string_view) { return true; });
 }
 
 std::vector<std::string> listFiles(const std::string& folder) {

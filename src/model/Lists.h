@@ -10,10 +10,12 @@
 
 namespace vesk::lists {
 
-// A quantity or a time from a reply, held to a size at which sums and small multiples cannot overflow.
+// The size of a quantity or a time at which sums and small multiples cannot overflow.
+inline constexpr std::int64_t kLargestAmount = 1'000'000'000'000'000;
+
+// A quantity or a time from a reply, held to that size.
 inline std::int64_t amountOf(const Json& value, std::int64_t fallback = 0) {
-    constexpr std::int64_t kLimit = 1'000'000'000'000'000;
-    return std::clamp(value.integer(fallback), -kLimit, kLimit);
+    return std::clamp(value.integer(fallback), -kLargestAmount, kLargestAmount);
 }
 
 // One record for each object of an array; anything else in it is passed over.

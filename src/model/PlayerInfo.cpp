@@ -1,8 +1,14 @@
 #include "model/PlayerInfo.h"
 
+#include "base/Log.h"
 #include "model/Lists.h"
 
 namespace vesk {
+namespace {
+
+constexpr std::int64_t kLargestCount = 1'000'000'000;
+
+}  // namespace
 
 int PlayerInfo::getLevel() const {
     return std::min(level_.value_or(0), kMaxPlayerLevel);
@@ -13,17 +19,28 @@ void PlayerInfo::setLevel(int level) {
     level_ = level;
 }
 
-void PlayerInfo::merge(const Json& cardPlayer) {
-    const auto takeSmall = [&](std::string_view member, int& field) { field = cardPlayer[member].smallInteger(field); };
+void PlayerInfo::merge(const Json& cardPlayer, int highestLevel) {
+    // What is no integer leaves the field alone, as does a number outside the field's bounds, which is logged.
+    const auto take = [&](std::string_view member, auto& field, std::int64_t lowest, std::int64_t highest) {
+        const std::optional<std::int64_t> value = cardPlayer[member].optionalInteger();
+        if (!value) return false;
+        if (*value < lowest || *value > highest) {
+            log::warning("the player's {} cannot be {}: it stays {}", member, *value, field);
+            return false;
+        }
+        field = static_cast<std::remove_reference_t<decltype(field)>>(*value);
+        return true;
+    };
+    const auto takeCount = [&](std::string_view member, int& field) { take(member, field, 0, kLargestCount); };
     const auto takeAmount = [&](std::string_view member, std::int64_t& field) {
-        field = lists::amountOf(cardPlayer[member], field);
+        take(member, field, 0, lists::kLargestAmount);
     };
 
     playerId = cardPlayer["playerId"].integer(playerId);
     playerTid = cardPlayer["templateId"].integer(playerTid);
     name = cardPlayer["name"].text(name);
-    if (const Json& level = cardPlayer["level"]; level.optionalInteger()) setLevel(level.smallInteger());
-    takeSmall("vip", vip);
+    if (int level = getUncappedLevel(); take("level", level, 1, highestLevel)) setLevel(level);
+    takeCount("vip", vip);
     takeAmount("pay", pay);
     takeAmount("exp", exp);
     takeAmount("forcePoint", fight);
@@ -32,13 +49,13 @@ void PlayerInfo::merge(const Json& cardPlayer) {
     takeAmount("expPoint", expPoint);
     takeAmount("shopPoint", shopPoint);
     takeAmount("fame", fame);
-    takeSmall("energy1", energy1);
-    takeSmall("energy2", energy2);
-    takeAmount("recoverTime1", recoverTime1);
-    takeAmount("recoverTime2", recoverTime2);
-    takeSmall("processNormal", processNormal);
-    takeSmall("processHero", processHero);
-    takeSmall("star", star);
+    takeCount("energy1", energy1);
+    takeCount("energy2", energy2);
+    recoverTime1 = lists::amountOf(cardPlayer["recoverTime1"], recoverTime1);
+    recoverTime2 = lists::amountOf(cardPlayer["recoverTime2"], recoverTime2);
+    processNormal = cardPlayer["processNormal"].smallInteger(processNormal);
+    processHero = cardPlayer["processHero"].smallInteger(processHero);
+    star = cardPlayer["star"].smallInteger(star);
 }
 
 }  // namespace vesk

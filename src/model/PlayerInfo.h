@@ -50,8 +50,10 @@ public:
     bool LevelIsChange() const { return isLevelChange_; }
     void resetLevelIsChange() { isLevelChange_ = false; }
 
-    // Takes the members that a `cardPlayer` object holds; the others stay as they are.
-    void merge(const Json& cardPlayer);
+    // Takes the members that a `cardPlayer` object holds; the others stay as they are. So does a member whose value no
+    // player can hold: a level outside 1 to `highestLevel`, or a negative amount. It is logged, since a screen that
+    // took it could shut the player out (a level gate) or show a debt.
+    void merge(const Json& cardPlayer, int highestLevel);
 
 private:
     std::optional<int> level_;

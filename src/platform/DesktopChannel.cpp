@@ -34,6 +34,7 @@ DesktopChannel::DesktopChannel(const Setup& setup)
       home_(setup.home),
       transport_(setup.transport) {
     setup.preferences.set("current-version-code", VESK_VERSION);
+    if (!home_.empty()) removeStaleDraftsIn(sharedFolder());
 }
 
 void DesktopChannel::methods(std::vector<std::string> list, Callback callback) {
@@ -95,11 +96,15 @@ void DesktopChannel::reportShare(int result) {
     });
 }
 
+std::string DesktopChannel::sharedFolder() const {
+    return home_ + "/shared";
+}
+
 // The game overwrites its one screenshot each time, so a share keeps a numbered copy.
 bool DesktopChannel::keepScreenshot() {
     const auto screenshot = readFile(home_ + "/screenshot.JPG");
     if (!screenshot) return false;
-    const auto pathOf = [this](int number) { return fmt::format("{}/shared/{:04}.jpg", home_, number); };
+    const auto pathOf = [this](int number) { return fmt::format("{}/{:04}.jpg", sharedFolder(), number); };
     int number = 1;
     while (fileExists(pathOf(number))) ++number;
     try {

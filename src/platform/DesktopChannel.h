@@ -52,6 +52,8 @@ protected:
 private:
     void offerPayment(const std::vector<std::string>& list);
     void credit(const std::string& playerId, const std::string& rechargeId, const std::string& serial);
+    // Each share keeps its picture there. Drafts that a kill left behind go when the channel opens.
+    std::string sharedFolder() const;
     bool keepScreenshot();
 
     std::string channel_, loginMessage_, accountService_, home_;

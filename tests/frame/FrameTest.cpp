@@ -229,6 +229,24 @@ TEST_F(Frame, ANameOutsideTheSceneTableIsLoggedAndSwitchedLikeAnyOther) {
     }
 }
 
+// The device is named first; the design's origin is worked out once the first screen stands; the switches stored as
+// off are applied last of all, so that the music that the first screen started stops.
+TEST_F(Frame, StartUpGoesInItsOrderAndEndsWithTheStoredSwitches) {
+    settings().accountMode = true;
+    preferences().set("musicStatus", "1");
+    client();
+    const std::string_view inOrder[] = {"当前设备为:", "scene LoginIndexScence", "designOrigin "};
+    std::size_t from = 0;
+    for (const std::string_view line : inOrder) {
+        const std::size_t at = logged().find(line, from);
+        ASSERT_NE(at, std::string::npos) << line << " after " << logged().substr(0, from);
+        from = at + line.size();
+    }
+    EXPECT_THAT(sounds().played, testing::Contains("main")) << "the first screen asked for its music";
+    EXPECT_EQ(sounds().music, "");
+    EXPECT_FALSE(musicManager().getMusicOpen());
+}
+
 TEST_F(Frame, StoredSwitchesSilenceTheGameAndPreferencesBelongToOnePlayer) {
     preferences().set("musicStatus", "1");
     logIn();

@@ -91,31 +91,38 @@ struct Play {
     const char* user;
     bool faults;  // whether the network misbehaves
     int steps;
+    std::uint64_t seed = 1;
 };
 
 void PrintTo(const Play& play, std::ostream* out) {
-    *out << play.user << (play.faults ? " over a bad network, " : ", ") << play.steps << " steps";
+    *out << play.user << (play.faults ? " over a bad network, " : ", ") << play.steps << " steps, seed " << play.seed;
 }
 
 class RandomPlay : public Scenario, public testing::WithParamInterface<Play> {};
 
 TEST_P(RandomPlay, MeetsNoErrorAndNoDeadEnd) {
-    const auto& [user, faults, steps] = GetParam();
-    settings().user = user;
-    const MonkeyReport report = playAtRandom(*this, steps, faults);
-    takeErrors();  // the report holds those that were not to be expected
+    const auto& [user, faults, steps, seed] = GetParam();
+    DriveSettings played;
+    played.user = user;
+    played.seed = seed;  // also that of the client and the sandbox, as with `vesk-drive --seed`
+    TestDriver driver({.settings = played});
+    const MonkeyReport report = playAtRandom(driver, steps, faults);
     EXPECT_THAT(report.problems, testing::IsEmpty());
     EXPECT_THAT(report.scenes, testing::Contains(std::string(scene::kHome)));
 }
 
 // The veterans of a guild's other standings are there for its screens. A good network gets them there within a few
-// hundred steps.
+// hundred steps. The seeded plays are those that once found a dead end: this one a garbled level in the reply to a won
+// arena fight, which shut the way back from it.
 INSTANTIATE_TEST_SUITE_P(, RandomPlay,
                          testing::Values(Play{"veteran", false, 1500}, Play{"veteran", true, 1500},
                                          Play{"newcomer", false, 1500}, Play{"newcomer", true, 1500},
-                                         Play{"drifter", false, 500}, Play{"member", false, 500}),
+                                         Play{"drifter", false, 500}, Play{"member", false, 500},
+                                         Play{"new", true, 36130, 6124175428675919099}),
                          [](const testing::TestParamInfo<Play>& info) {
-                             return std::string(info.param.user) + (info.param.faults ? "OverABadNetwork" : "");
+                             const Play& play = info.param;
+                             return std::string(play.user) + (play.faults ? "OverABadNetwork" : "") +
+                                    (play.seed == 1 ? "" : "Seed" + std::to_string(play.seed));
                          });
 
 }  // namespace

@@ -362,6 +362,18 @@ TEST_F(Campaign, TheTowerIsClimbedSweptAndReset) {
     EXPECT_TRUE(shows("是否花费200金币 重置试练塔回到第1层？"));
 }
 
+// A finished fight always leads somewhere, also when the tower's level gate turns its way back away.
+TEST_F(Campaign, ATowerFightWhoseWayBackIsRefusedLeadsHome) {
+    logIn();
+    open(scene::kTower);
+    tapThenSettle("bossBtn");
+    goOnUntil("shareBtn");
+    settle();
+    global().playerInfo.setLevel(1);
+    tapThenSettle("确 认");
+    EXPECT_EQ(scene(), scene::kHome);
+}
+
 TEST_F(Campaign, ATowerStateOutOfRangeIsHeldWithinIt) {
     logIn();
     transport().answerData(endpoint::getTowerData,

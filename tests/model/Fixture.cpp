@@ -86,7 +86,7 @@ std::shared_ptr<const Tables> fixtureTables() {
         {"roles_config", tsv(kRoles)},
         {"roleJibans_config", tsv(kBonds)},
         {"roleTianfus_config", tsv("id name desc effect\n1 强身 血 1100*300\n2 会心 暴 1900*500\n3 神力 攻 1200*40")},
-        {"roleLevelExps_config", tsv("level exp1 exp2 exp5\n1 10 20 80\n2 15 30 125\n3 20 40 200")},
+        {"roleLevelExps_config", tsv("level exp1 exp2 exp5\n1 10 20 80\n2 15 30 125\n3 20 40 200\n80 10 9675 77420")},
         {"rolePoints_config", tsv("id name isRate\n100 生命 1\n200 攻击 1\n1100 生命 0\n1400 内防 0\n1900 暴击率 1")},
         {"rolePieces_config",
          tsv("id templateId name pic star desc\n30027 10027 乙碎片 0 4 碎\n32001 12001 丙碎片 c 5 碎")},

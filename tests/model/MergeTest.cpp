@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "Fixture.h"
+#include "base/Log.h"
 
 namespace vesk {
 namespace {
@@ -144,12 +145,56 @@ TEST_F(Merge, OnlyARiseOfAKnownLevelRaisesTheFlag) {
     merge(R"({"cardPlayer": {"level": 5}})");
     merge(R"({"cardPlayer": {"level": 5}})");
     EXPECT_FALSE(player.LevelIsChange());
-    merge(R"({"cardPlayer": {"level": "81"}})");
+    player.setLevel(81);
     EXPECT_EQ(player.getLevel(), 80);
     player.setLevel(4);
     EXPECT_TRUE(player.LevelIsChange());
     player.resetLevelIsChange();
     EXPECT_FALSE(player.LevelIsChange());
+}
+
+Ids profileOf(const PlayerInfo& player) {
+    return {player.getUncappedLevel(),
+            player.vip,
+            player.pay,
+            player.exp,
+            player.fight,
+            player.money,
+            player.gold,
+            player.expPoint,
+            player.shopPoint,
+            player.fame,
+            player.energy1,
+            player.energy2};
+}
+
+// A level outside the level table would shut the player out of screens that it gates; a debt is nothing to show.
+TEST_F(Merge, AValueThatNoPlayerCanHoldIsLoggedAndTheOldOneKept) {
+    std::vector<std::string> warnings;
+    log::redirect([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) warnings.emplace_back(line);
+    });
+    merge(kFullState);
+    const Ids held = profileOf(state.playerInfo);
+    const std::pair<std::string_view, Json> impossible[] = {
+        {"level", -1},   {"level", 0},     {"level", "81"},    {"level", 1e18},   {"money", -1},    {"gold", "-5"},
+        {"energy1", -1}, {"energy2", -20}, {"expPoint", -1},   {"shopPoint", -1}, {"fame", -1},     {"exp", -1},
+        {"pay", -3},     {"vip", -1},      {"forcePoint", -1}, {"gold", 1e18},    {"energy1", 1e10}};
+    for (const auto& [member, value] : impossible) {
+        warnings.clear();
+        state.setGlobalData(Json::object({{"cardPlayer", Json::object({{std::string(member), value}})}}));
+        EXPECT_EQ(profileOf(state.playerInfo), held) << member << " " << value.dump();
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(std::string(member)))) << value.dump();
+    }
+    log::redirect({});
+
+    merge(R"({"cardPlayer": {"level": 1, "money": 0, "gold": 0, "energy1": 0, "energy2": 0}})");
+    EXPECT_EQ((Ids{state.playerInfo.getLevel(), state.playerInfo.money, state.playerInfo.gold, state.playerInfo.energy1,
+                   state.playerInfo.energy2}),
+              (Ids{1, 0, 0, 0, 0}));
+    merge(R"({"cardPlayer": {"level": "80"}})");
+    EXPECT_EQ(state.playerInfo.getLevel(), 80);
+    EXPECT_TRUE(state.playerInfo.LevelIsChange());
 }
 
 TEST_F(Merge, ACopyOutlivesItsListAndFollowsTheLineup) {

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/Json.h"
@@ -88,6 +91,24 @@ TEST_F(Channel, EachShareKeepsItsScreenshotAndFailsWithoutOne) {
     EXPECT_THAT(results, ElementsAre(1, 0, 0));
     EXPECT_EQ(readFile(home_.path() + "/shared/0001.jpg"), "first");
     EXPECT_EQ(readFile(home_.path() + "/shared/0002.jpg"), "second");
+}
+
+// As the preferences do: a kill while a picture is written leaves its draft, which goes when the next run opens.
+TEST_F(Channel, DraftsOfSharedPicturesThatAKillLeftGoAtTheNextOpen) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string shared = home_.path() + "/shared/";
+    const std::string left = fmt::format("0002.jpg.{}.new", gone),
+                      beingWritten = fmt::format("0003.jpg.{}.new", getppid());
+    for (const std::string& file : {std::string("0001.jpg"), left, beingWritten})
+        writeFileAtomically(shared + file, "picture");
+
+    open("two");
+    EXPECT_THAT(listFiles(shared), ElementsAre("0001.jpg", beingWritten));
+    writeFileAtomically(home_.path() + "/screenshot.JPG", "next");
+    channel_->shareToWX();
+    EXPECT_EQ(readFile(shared + "0002.jpg"), "next");
 }
 
 }  // namespace

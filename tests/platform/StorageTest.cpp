@@ -1,12 +1,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/TemporaryFolder.h"
 #include "platform/Keyring.h"
 #include "platform/PreferencesFile.h"
@@ -43,6 +45,44 @@ TEST(Preferences, ADamagedFileIsSetAside) {
 
         EXPECT_EQ(readFile(home.path() + "/preferences.json.damaged"), damaged);
         EXPECT_EQ(PreferencesFile(home.path()).get("username"), "anew");
+    }
+}
+
+// Such a file may hold what the player chose: unlike garbage it stays, and the game runs on its defaults meanwhile.
+TEST(Preferences, AFileThatCannotBeOpenedIsLeftAsItIsAndTheLogSaysWhy) {
+    struct Case {
+        const char* reason;
+        std::function<void(const std::string&path)> spoil, mend;
+    };
+    const Case cases[] = {
+        {"a folder stands in its place", [](const std::string& path) { std::filesystem::create_directory(path); },
+         [](const std::string& path) { std::filesystem::remove(path); }},
+        {"this user may not read it",
+         [](const std::string& path) {
+             writeFileAtomically(path, R"({"serverkey": "7"})");
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         },
+         [](const std::string& path) { std::filesystem::permissions(path, std::filesystem::perms::owner_all); }},
+    };
+    for (const Case& unreadable : cases) {
+        const bool rootReadsAnyway = unreadable.reason == cases[1].reason && geteuid() == 0;
+        if (rootReadsAnyway) continue;
+        const TemporaryFolder home;
+        const std::string path = home.path() + "/preferences.json";
+        unreadable.spoil(path);
+        std::vector<std::string> warnings;
+        log::redirect([&](log::Level, std::string_view line) { warnings.emplace_back(line); });
+        PreferencesFile preferences(home.path());
+        preferences.set("serverkey", "9");
+        preferences.flush();
+        log::redirect({});
+
+        EXPECT_TRUE(preferences.get("username").empty());
+        EXPECT_THAT(warnings, ElementsAre(testing::AllOf(testing::HasSubstr("cannot be opened"),
+                                                         testing::HasSubstr(unreadable.reason))));
+        unreadable.mend(path);
+        EXPECT_EQ(PreferencesFile(home.path()).get("serverkey"), fileExists(path) ? "7" : "") << unreadable.reason;
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << unreadable.reason;
     }
 }
 

@@ -56,6 +56,37 @@ TEST_F(Handoff, AWinWhoseBoxesCannotBeReadStillLeadsBackToTheModesScreen) {
     }
 }
 
+// The reply to a won fight may come garbled, with a level that no player has; the merge keeps the real one, so the
+// way back passes the mode's level gate.
+TEST_F(Handoff, AGarbledLevelInTheFightsReplyDoesNotShutTheWayBack) {
+    const int level = global().playerInfo.getLevel();
+    editData(endpoint::updatePlayerRank, [](Json& data) {
+        data.member("replay").member("replay").set("win", "1");
+        data.member("cardPlayer").set("level", -1);
+    });
+    fightIn(scene::kArena);
+    watchBattle();
+    EXPECT_EQ(global().playerInfo.getLevel(), level);
+    EXPECT_TRUE(confirmResult());
+    EXPECT_EQ(scene(), scene::kArena);
+}
+
+// Should the way back be refused all the same, the player is not left on a fight that is over.
+TEST_F(Handoff, AFightWhoseWayBackIsRefusedLeadsHome) {
+    const int level = global().playerInfo.getLevel();
+    const std::pair<std::string_view, bool> fights[] = {
+        {scene::kArena, true}, {scene::kContest, false}, {scene::kGrab, true}};
+    for (const auto& [mode, won] : fights) {
+        decide(fightPath(mode), won);
+        fightIn(mode);
+        watchBattle();
+        global().playerInfo.setLevel(1);  // below every mode's gate
+        EXPECT_EQ(confirmResult(), won) << mode;
+        EXPECT_EQ(scene(), scene::kHome) << mode;
+        global().playerInfo.setLevel(level);
+    }
+}
+
 // Each fight tells its own panel whether it was a grab: nothing of an earlier fight of another mode is left over.
 TEST_F(Handoff, OnlyAGrabWinWithoutThePieceSaysThePieceWasNotTaken) {
     const std::tuple<std::string_view, bool, bool> fights[] = {

@@ -48,6 +48,10 @@ void battleSceneInitAdv(Node& parent, GivenBattle battle);
 // Switches to the nameless battle scene.
 void startGivenBattle(GivenBattle battle);
 
+// Takes the way back from a finished fight. Should it lead nowhere (a level gate refused the switch), the player goes
+// home: a fight that is over has nothing left to tap.
+void leaveFight(const Callback& wayBack);
+
 // An arena, contest or grab fight.
 struct PvpBattleHandoff {
     PvpReplay fight;            // an `opponentId` of 0 disables the look at the opponent's lineup

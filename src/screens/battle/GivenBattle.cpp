@@ -52,4 +52,10 @@ void startGivenBattle(GivenBattle battle) {
     switchScene(scene::kReplayBattle, [&](Node& parent) { battleSceneInitAdv(parent, std::move(battle)); });
 }
 
+// The fight's scene has long finished entering, so only a switch that the way back started is under way.
+void leaveFight(const Callback& wayBack) {
+    if (wayBack) wayBack();
+    if (!isSwitchingScene()) switchScene(scene::kHome);
+}
+
 }  // namespace vesk

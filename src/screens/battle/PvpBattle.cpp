@@ -42,7 +42,7 @@ protected:
         onTap("sureBtn", [this] {
             clearHelpResource();
             close();
-            if (handoff_.onConfirm) handoff_.onConfirm();
+            leaveFight(handoff_.onConfirm);
         });
     }
 
@@ -155,7 +155,7 @@ void reportBadReward(Node& root, Callback leave) {
     host.onUpdate([&host, leave = std::move(leave)](double) {
         if (!host.children().empty()) return;
         host.removeFromParent();
-        if (leave) leave();
+        leaveFight(leave);
     });
 }
 

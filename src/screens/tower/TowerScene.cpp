@@ -53,7 +53,7 @@ struct PendingFloorReward {
 void startFloorFight(const ConfigRow& floor, const BattleReplay& replay) {
     const auto showResult = [&floor, won = replay.win](Node& content) {
         const ResultLevel level{floor.text("name")};
-        const auto back = [] { switchScene(scene::kTower); };
+        const auto back = [] { leaveFight([] { switchScene(scene::kTower); }); };
         won ? showWinResult({floor.integer("money"), floor.integer("expPoint")}, level, content, back)
             : showFailedResult(level, content, back);
     };
