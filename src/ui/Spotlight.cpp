@@ -541,4 +541,8 @@ void clearHelpResource() {
     overlay().remove();
 }
 
+bool isGuideShown() {
+    return static_cast<bool>(overlay());
+}
+
 }  // namespace vesk

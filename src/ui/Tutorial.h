@@ -61,6 +61,8 @@ void highLightArea(PopupOwner owner, Rect hole, Callback touched = {});
 void showHelpNpcOnly(PopupOwner owner, Callback touched = {});
 // Takes the spotlight or the guide away. Every scene switch does it too.
 void clearHelpResource();
+// True while the spotlight, or the guide over a dim screen, is up: either takes touches before any popup.
+bool isGuideShown();
 
 // The popup that introduces a feature. It closes only through its button.
 void showHelpTitle(PopupOwner owner, std::string_view icon, const std::string& title, Callback confirmed,

@@ -313,6 +313,28 @@ TEST_F(Campaign, ATapOnTheLevelUpClosesItAloneAndReachesNothingBeneath) {
     EXPECT_EQ(sent(endpoint::getNormalWorldReward), 0u);
 }
 
+// No step of the tutorial lights the campaign's win panel; were the guide to point at its confirm, whose spotlight
+// takes touches before any popup, the level-up would still close on the first tap once it has opened, and the confirm
+// beneath it would work after that.
+TEST_F(Campaign, ALevelUpUnderTheGuideClosesOnATapBeforeTheSpotlitConfirm) {
+    answerWave(true, Json::object({{"money", 245}, {"expPoint", 9}, {"exp", 10}, {"reward", "90033*6"}}));
+    launch(10100);
+    global().playerInfo.setLevel(61);
+    waitFor("确 认");
+    Node& win = *runningScene().findDescendant("battle/war_Settlement_01");
+    highLight(*win.parent(), *win.findDescendant("sureBtn"));
+    waitFor("levelNode2");
+    wait(1);
+    ASSERT_TRUE(shows("spotlight"));
+    tap("确 认");  // under the level-up
+    wait(0.5);
+    EXPECT_FALSE(shows("levelNode2"));
+    EXPECT_EQ(scene(), scene::kCampaignBattle) << "the tap reached the confirm beneath";
+    EXPECT_EQ(sent(endpoint::getNormalWorldReward), 0u);
+    tap("确 认");
+    waitForScene(scene::kWorldMap);
+}
+
 // From level 12 at 400 of 480 to level 13 at 65 of 650: the bar runs from 83.3 % to the end in 0.63 s, empties, and
 // runs on to 10 % in 0.07 s; the level label turns as it empties, and the level-up comes on the frame after.
 TEST_F(Campaign, TheBarRunsFullAndTheLevelUpOpensOnTheFrameAfterTheLevelTurns) {
@@ -481,6 +503,22 @@ TEST_F(Pvp, ALevelUpOpensOverAWinThatSaysTheGrabFailed) {
     EXPECT_FALSE(shows("levelNode1"));
     EXPECT_TRUE(shows("failedTextContent"));
     EXPECT_FALSE(find("sureBtn").enabled) << "the tap closed the level-up and chose no box beneath it";
+}
+
+// Any fight's win panel lifts its boxes past the guide at that step of the grab tutorial, an arena's as well.
+TEST_F(Pvp, ALevelUpOverTheGuidedBoxesClosesOnATapAndTheGuideGoesOn) {
+    levelBefore_ = 59;
+    tutorial::moveTo({8, 6});
+    fight(true);
+    ASSERT_TRUE(shows("levelNode1") && shows("spotlight"));
+    tap("selectBtn_2");
+    EXPECT_FALSE(shows("levelNode1"));
+    EXPECT_FALSE(find("sureBtn").enabled) << "the tap closed the level-up and chose no box beneath it";
+    EXPECT_EQ(tutorial::current(), (tutorial::Step{8, 7}));
+    tap("selectBtn_2");
+    EXPECT_EQ(tutorial::current(), (tutorial::Step{8, 8}));
+    tap("确 认");
+    EXPECT_EQ(confirms_, 1);
 }
 
 TEST_F(Pvp, ABadRewardStillLetsThePlayerLeave) {

@@ -306,5 +306,41 @@ TEST_F(NewcomersGrab, TheTutorialRobsAndCombinesTheFirstHorse) {
     EXPECT_EQ(tutorial::current(), tutorial::kFinished);
 }
 
+// The grab's win raises the player to level 11: the level-up opens over the win panel, whose boxes are lifted past
+// the guide, and the guide then lights them. Once it has opened, a tap on it closes it alone, wherever it falls, and
+// the tutorial goes on as ever.
+TEST_F(NewcomersGrab, ALevelUpOverTheGuidedWinClosesOnATapAndTheTutorialGoesOn) {
+    player().level = 10;
+    player().exp = 399;  // of 400
+    logIn();
+    tutorial::moveTo({8, 2});
+    for (const auto& [control, nextStep] : {std::pair{"mainpvpbg", 3}, {"duobao", 4}, {"pieceBtn", 5}, {"atkBtn", 6}}) {
+        follow(control, nextStep);
+    }
+    rob(3);
+    waitFor("levelNode2", 600);
+    const auto boxChosen = [this] { return find("sureBtn").enabled; };
+    tap("selectBtn_2");  // under the level-up, while it opens
+    wait(1);
+    ASSERT_TRUE(shows("levelNode2"));
+    EXPECT_EQ(textOf("levelNode2"), "11");
+    EXPECT_FALSE(boxChosen());
+    EXPECT_TRUE(shows("spotlight"));
+    EXPECT_EQ(tutorial::current(), (tutorial::Step{8, 7}));
+
+    sounds().played.clear();
+    tap("selectBtn_2");
+    wait(0.5);
+    EXPECT_FALSE(shows("levelNode2"));
+    EXPECT_THAT(sounds().played, ElementsAre("common_back", "button_01"));
+    EXPECT_FALSE(boxChosen()) << "the tap closed the level-up alone, and chose no box beneath it";
+    wait(4);
+    EXPECT_TRUE(shows("spotlight")) << "the tap did not count as a use of the boxes, which would end the guide's wait";
+    EXPECT_EQ(tutorial::current(), (tutorial::Step{8, 7}));
+    follow("selectBtn_2", 8);
+    follow("sureBtn", 9);
+    EXPECT_EQ(scene(), scene::kGrab);
+}
+
 }  // namespace
 }  // namespace vesk

@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kMostStars = 3;
 constexpr int kLevelUpZ = 2300, kLevelUpPriority = kMenuPriority - 10;
+// Before the tutorial's spotlight, and before the controls that a guided screen lifts past it.
+constexpr int kLevelUpOverGuidePriority = -2001;
 
 bool isTier(int difficulty) {
     return difficulty >= 1 && difficulty <= kMostStars;
@@ -162,8 +164,12 @@ public:
         setText("teamNode", std::to_string(std::ranges::count_if(tables()["team_config"].rows(), isOpen)));
 
         createLayer(*this);
-        onTimelineEnd([this](const std::string&) { clearLayer(*this); });
+        onTimelineEnd([this](const std::string&) {
+            clearLayer(*this);
+            hasOpened_ = true;
+        });
         closeOnTapBeside();
+        onUpdate([this](double) { keepAboveTheGuide(); });
     }
 
     void close() override {
@@ -172,6 +178,16 @@ public:
         Popup::close();
         shownewOpen(root);
     }
+
+private:
+    // The guide's spotlight takes touches before any popup, and the win panel that it leads lifts its boxes and its
+    // confirm past the spotlight: over them the level-up would never close. So, once it has opened and while the
+    // guide is up, its tap comes first; otherwise it keeps its place above the panel beneath.
+    void keepAboveTheGuide() {
+        setTouchPriority(hasOpened_ && isGuideShown() ? kLevelUpOverGuidePriority : kLevelUpPriority);
+    }
+
+    bool hasOpened_ = false;
 };
 
 }  // namespace
