@@ -16,7 +16,7 @@ constexpr int kBlockZ = 200, kNoticeZ = 10000, kWordZ = 30000, kDamageNumberZ = 
 constexpr int kRageForAttack = 2, kFullRage = 4;
 constexpr double kHpRunSeconds = 0.1, kHpTrailSeconds = 0.6, kStatusSeconds = 1.5;
 constexpr float kFeetDrop = 80 * kArtScale, kScatter = 30 * kArtScale, kTickRise = 90 * kArtScale;
-constexpr float kFullFigureRise = 62, kCriticalScale = 1.25f;
+constexpr float kFullFigureRise = 62, kCriticalScale = 1.1f;
 
 // Shares of a whole number may add up to a hair below it.
 std::int64_t floored(double value) {
@@ -239,12 +239,29 @@ void BattleRole::stackNumbers() {
         const auto* number = dynamic_cast<const Layout*>(other);
         if (!number || number->name() != kNumberLayout || !number->isVisible()) continue;
         if (std::ranges::find(numbers_, number, &Handle<Layout>::get) == numbers_.end()) {
-            taken.push_back(numberBox(*number, true));
+            Rect box = numberBox(*number, true);
+            box.x -= kGap, box.width += 2 * kGap;  // digits that touch read as one number
+            taken.push_back(box);
         }
     }
     const auto isFree = [&](const Rect& box) {
         if (box.y < low.y || box.top() > high.y) return false;
         return std::ranges::none_of(taken, [&](const Rect& other) { return !box.intersection(other).empty(); });
+    };
+
+    // A neighbour's number of the same moment may stand so close that the two read as one: the newest moves aside
+    // by a little, within the window, when that clears it.
+    const auto besideOthers = [&](const Rect& box) {
+        constexpr float kMostAside = 48, kStep = 6;
+        for (float aside = kStep; aside <= kMostAside; aside += kStep) {
+            if (isFree(box)) break;
+            for (const float way : {aside, -aside}) {
+                Rect moved = box;
+                moved.x += way;
+                if (moved.x >= low.x && moved.right() <= high.x && isFree(moved)) return moved;
+            }
+        }
+        return box;
     };
 
     float top = 0, bottom = 0;
@@ -255,6 +272,7 @@ void BattleRole::stackNumbers() {
         box.x += std::max(0.0f, low.x - box.x) - std::max(0.0f, box.right() - high.x);
         if (newer == numbers_.rbegin()) {
             box.y += std::max(0.0f, low.y - box.y) - std::max(0.0f, box.top() - high.y);
+            box = besideOthers(box);
             top = box.top(), bottom = box.y;
         } else {
             Rect above = box, below = box;
