@@ -253,8 +253,8 @@ void BattleRole::stackNumbers() {
     // by a little, within the window, when that clears it.
     const auto besideOthers = [&](const Rect& box) {
         constexpr float kMostAside = 48, kStep = 6;
+        if (isFree(box)) return box;
         for (float aside = kStep; aside <= kMostAside; aside += kStep) {
-            if (isFree(box)) break;
             for (const float way : {aside, -aside}) {
                 Rect moved = box;
                 moved.x += way;
