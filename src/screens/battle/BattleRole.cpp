@@ -252,10 +252,11 @@ void BattleRole::stackNumbers() {
     // A neighbour's number of the same moment may stand so close that the two read as one: the newest moves aside
     // by a little, within the window, when that clears it.
     const auto besideOthers = [&](const Rect& box) {
-        constexpr float kMostAside = 48, kStep = 6;
+        constexpr int kSteps = 8;
+        constexpr float kStep = 6;
         if (isFree(box)) return box;
-        for (float aside = kStep; aside <= kMostAside; aside += kStep) {
-            for (const float way : {aside, -aside}) {
+        for (int step = 1; step <= kSteps; ++step) {
+            for (const float way : {kStep * static_cast<float>(step), -kStep * static_cast<float>(step)}) {
                 Rect moved = box;
                 moved.x += way;
                 if (moved.x >= low.x && moved.right() <= high.x && isFree(moved)) return moved;
