@@ -12,7 +12,6 @@ constexpr std::string_view kNumber = "battle/war_text/war_num";
 struct ShownNumber {
     const Node* card = nullptr;  // whose hit it shows
     std::vector<Rect> parts;     // the digits, and the critical word when shown, in window points
-    bool critical = false;
 };
 
 class HitNumbers : public AtHeight<BattleScenario> {
@@ -39,7 +38,6 @@ protected:
             each.parts.push_back(number.node("number").worldBox());
             if (number.node("critical").isVisible()) {
                 each.parts.push_back(number.node("critical").worldBox());
-                each.critical = true;
                 ++criticalsSeen_;
             }
             for (const Rect& part : each.parts) {
