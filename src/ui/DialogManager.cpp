@@ -111,10 +111,19 @@ private:
         showAlter(*parent(), fmt::format("对话{}边角色{}在roles_config里面没有找到", side, name));
     }
 
+    // A plate is as wide as its name and its two ends, and never narrower than it is drawn.
+    void fitPlate(const std::string& side) {
+        constexpr float kLeastWidth = 132, kEnds = 34;  // the plate's own units; points
+        Sprite& plate = sprite(side + "RolePlate");
+        const float width = (label(side + "RoleTipsText").size().width + kEnds) / plate.scale().x;
+        plate.setSize({std::max(kLeastWidth, width), plate.size().height});
+    }
+
     // An unknown character has a name tag and no figure.
     void showSide(const std::string& side, std::optional<Tid> character, const std::string& name, bool speaks) {
         show(side + "RoleTips", speaks);
         setText(side + "RoleTipsText", character ? global().rolesManager().getNameByTid(*character) : name);
+        fitPlate(side);
 
         Node& holder = node(side + "RoleParent");
         const int tag = static_cast<int>(character.value_or(kNoTag));

@@ -1,4 +1,6 @@
-// A story dialogue over a battle leaves the names of every card on the field in view, at any height.
+// A story dialogue over a battle leaves the names of every card on the field in view, at any height, and shows the
+// speaker's own name whole.
+#include "engine/Label.h"
 #include "screens/battle/Battle.h"
 #include "support/Scenario.h"
 
@@ -28,6 +30,33 @@ TEST_P(StoryOverField, TheFirstLinesOfThePrologueHideNoCardName) {
         for (const Rect& box : talkBoxes) {
             EXPECT_TRUE(plate.intersection(box).empty()) << "a name at " << plate.x << ", " << plate.y;
         }
+    }
+}
+
+TEST_P(StoryOverField, TheLongestNameFitsItsPlate) {
+    const std::string name = "欧阳长风踏雪寻梅剑胆琴心";  // as many characters as role creation takes
+    logIn();
+    global().playerInfo.name = name;
+    startPrologue();
+    wait(9);
+    ASSERT_TRUE(shows(kTalk));
+    const Rect window{0, 0, windowSize().width, windowSize().height};
+    for (const std::string speaker : {"right", "left"}) {  // the first line is the assassin's, the second the leader's
+        const SeenNode tag = find(speaker + "RoleTipsText");
+        const SeenNode plate = find(speaker + "RolePlate");
+        const SeenNode line = find("contentText");
+        const auto& label = dynamic_cast<const Label&>(*tag.node);
+        EXPECT_GE(label.size().width + 0.5f, textWidth(tag.text, label.fontSize())) << tag.text << " is shrunk";
+        EXPECT_GE(label.fontSize(), 9);
+        EXPECT_TRUE(plate.box.x >= 0 && plate.box.right() <= window.right()) << "the plate leaves the window";
+        const Rect inside = plate.box.intersection(tag.box);
+        EXPECT_NEAR(inside.width, tag.box.width, 0.01f) << tag.text << " overflows its plate";
+        EXPECT_NEAR(inside.height, tag.box.height, 0.01f) << tag.text << " overflows its plate";
+        EXPECT_TRUE(plate.box.intersection(line.box).empty()) << "the plate covers the line";
+        if (speaker == "left") {
+            EXPECT_EQ(tag.text, name);
+        }
+        tapThenSettle(Vec2{160, 60});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "drive/Monkey.h"
 #include "engine/Button.h"
 #include "engine/Layout.h"
+#include "screens/battle/BattleField.h"
 #include "support/Scenario.h"
 
 namespace vesk {
@@ -86,6 +87,37 @@ TEST_P(GalleryAtHeight, OpensEveryEntryWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, GalleryAtHeight, testing::Values(427, 480, 568, 693), testing::PrintToStringParamName());
+
+// Each result panel of the gallery stands over its own kind of fight: the PvP panels over another player's lineup,
+// led by that player, and the money tree's over the tree, with the fight's running counters.
+TEST_F(WholeGame, TheGallerysResultPanelsStandOverTheirOwnKindOfFight) {
+    const auto field = [] { return dynamic_cast<battle::BattleField*>(runningScene().findDescendant("cardNode")); };
+    const auto ledByTheOpponent = [&](Driver& driver) {
+        ASSERT_NE(field(), nullptr);
+        const bool named = std::ranges::any_of(driver.nodes(), [&](const SeenNode& seen) {
+            return seen.text == "柳如烟" && seen.node->isInside(*field());
+        });
+        EXPECT_TRUE(named) << "the opponent's leader is on the field";
+    };
+    const auto theTreesFight = [&](Driver& driver) {
+        ASSERT_NE(field(), nullptr);
+        EXPECT_NE(field()->getBattleRole(12), nullptr);
+        EXPECT_EQ(field()->getBattleRole(12)->card().tid, 19911);
+        EXPECT_TRUE(driver.shows("map/war_yaoqianshu"));
+        EXPECT_NE(driver.textOf("waryaoqianshu_hp"), "0");
+    };
+    const std::map<std::string, std::function<void(Driver&)>> behind{{"battle_pvp_won", ledByTheOpponent},
+                                                                     {"battle_pvp_lost", ledByTheOpponent},
+                                                                     {"battle_money_tree", theTreesFight}};
+    int checked = 0;
+    for (const gallery::Entry& entry : gallery::allEntries()) {
+        const auto check = behind.find(entry.name);
+        if (check == behind.end()) continue;
+        ++checked;
+        EXPECT_THAT(gallery::open(entry, {}, check->second), testing::IsEmpty()) << entry.name;
+    }
+    EXPECT_EQ(checked, 3);
+}
 
 struct Play {
     const char* user;

@@ -16,12 +16,34 @@ constexpr int kBlockZ = 200, kNoticeZ = 10000, kWordZ = 30000, kDamageNumberZ = 
 constexpr int kRageForAttack = 2, kFullRage = 4;
 constexpr double kHpRunSeconds = 0.1, kHpTrailSeconds = 0.6, kStatusSeconds = 1.5;
 constexpr float kFeetDrop = 80 * kArtScale, kScatter = 30 * kArtScale, kTickRise = 90 * kArtScale;
-constexpr float kFullFigureRise = 62, kCriticalScale = 1.25f;
+constexpr float kFullFigureRise = 62, kCriticalScale = 1.1f;
 
 // Shares of a whole number may add up to a hair below it.
 std::int64_t floored(double value) {
     constexpr double kSlack = 1e-6, kLargest = 1e15;
     return static_cast<std::int64_t>(std::floor(std::clamp(value + kSlack, 0.0, kLargest)));
+}
+
+constexpr std::string_view kNumberLayout = "battle/war_text/war_num";
+
+// Where a number stands on the field at the height of its pop, with its lift or without: its digits, and its
+// critical word and tick icon when shown.
+Rect numberBox(const Layout& number, bool lifted) {
+    constexpr float kPopPeak = 1.2f;  // the number's timeline
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool first = true;
+    for (const Node* part : number.node("ttfNode").children()) {
+        if (!part->isVisible() || part->size().width <= 0) continue;
+        const Rect box = part->boxInParent();
+        left = first ? box.x : std::min(left, box.x);
+        right = first ? box.right() : std::max(right, box.right());
+        bottom = first ? box.y : std::min(bottom, box.y);
+        top = first ? box.top() : std::max(top, box.top());
+        first = false;
+    }
+    const float scale = number.scale().x * kPopPeak;
+    const Vec2 at = number.position() + (lifted ? number.node("lift").position() * number.scale().x : Vec2{});
+    return {at.x + left * scale, at.y + bottom * scale, (right - left) * scale, (top - bottom) * scale};
 }
 
 const ConfigRow* statusRow(std::int64_t statusId) {
@@ -169,7 +191,7 @@ void BattleRole::damage(const Hit& hit) {
 }
 
 void BattleRole::showNumber(std::int64_t value, const Hit& hit) {
-    Layout& number = throwOnField("battle/war_text/war_num", kDamageNumberZ);
+    Layout& number = throwOnField(kNumberLayout, kDamageNumberZ);
     if (criticle) {
         number.sprite("number").setPicture("Text_WarNumber_01");
         number.show("critical");
@@ -186,10 +208,92 @@ void BattleRole::showNumber(std::int64_t value, const Hit& hit) {
         const auto aside = [] { return kScatter * static_cast<float>(director().effectsRandom().between(-1, 1)); };
         number.setPosition(position() + Vec2{aside(), aside()});
     }
+    numbers_.emplace_back(number);
+    stackNumbers();
+}
+
+// The hits of one skill come faster than their numbers fade, a few points apart. So the newest number stands where
+// it lands, and the earlier ones still on show stand clear of it: above it where the window has room and no other
+// card's number stands, else below it. None leaves the window; one that has no such place goes early, and so do the
+// oldest when more are on show than that.
+void BattleRole::stackNumbers() {
+    constexpr std::size_t kMostOnShow = 3;
+    constexpr float kGap = 2;
+    constexpr float kEdge = 12;  // window points: a shake of the field moves it 10 either way
+
+    std::erase_if(numbers_, [](const Handle<Layout>& number) { return !number || !number->isVisible(); });
+    while (numbers_.size() > kMostOnShow) {
+        numbers_.front()->setVisible(false);
+        numbers_.erase(numbers_.begin());
+    }
+
+    // The field stands at rest in window points, whatever shakes it.
+    const Node& field = *parent();
+    const float toField = 1 / field.scale().x;
+    const Vec2 low = (Vec2{kEdge, kEdge} - field.position()) * toField;
+    const Vec2 high = (Vec2{windowSize().width - kEdge, windowSize().height - kEdge} - field.position()) * toField;
+
+    std::vector<Rect> taken;  // by the numbers of other cards
+    for (const Node* other : field.children()) {
+        const auto* number = dynamic_cast<const Layout*>(other);
+        if (!number || number->name() != kNumberLayout || !number->isVisible()) continue;
+        if (std::ranges::find(numbers_, number, &Handle<Layout>::get) == numbers_.end()) {
+            Rect box = numberBox(*number, true);
+            box.x -= kGap, box.width += 2 * kGap;  // digits that touch read as one number
+            taken.push_back(box);
+        }
+    }
+    const auto isFree = [&](const Rect& box) {
+        if (box.y < low.y || box.top() > high.y) return false;
+        return std::ranges::none_of(taken, [&](const Rect& other) { return !box.intersection(other).empty(); });
+    };
+
+    // A neighbour's number of the same moment may stand so close that the two read as one: the newest moves aside
+    // by a little, within the window, when that clears it.
+    const auto besideOthers = [&](const Rect& box) {
+        constexpr int kSteps = 8;
+        constexpr float kStep = 6;
+        if (isFree(box)) return box;
+        for (int step = 1; step <= kSteps; ++step) {
+            for (const float way : {kStep * static_cast<float>(step), -kStep * static_cast<float>(step)}) {
+                Rect moved = box;
+                moved.x += way;
+                if (moved.x >= low.x && moved.right() <= high.x && isFree(moved)) return moved;
+            }
+        }
+        return box;
+    };
+
+    float top = 0, bottom = 0;
+    for (auto newer = numbers_.rbegin(); newer != numbers_.rend(); ++newer) {
+        Layout& number = **newer;
+        const Rect resting = numberBox(number, false);
+        Rect box = resting;
+        box.x += std::max(0.0f, low.x - box.x) - std::max(0.0f, box.right() - high.x);
+        if (newer == numbers_.rbegin()) {
+            box.y += std::max(0.0f, low.y - box.y) - std::max(0.0f, box.top() - high.y);
+            box = besideOthers(box);
+            top = box.top(), bottom = box.y;
+        } else {
+            Rect above = box, below = box;
+            above.y = top + kGap;
+            below.y = bottom - kGap - box.height;
+            if (isFree(above)) {
+                box = above, top = above.top();
+            } else if (isFree(below)) {
+                box = below, bottom = below.y;
+            } else {
+                number.setVisible(false);
+                continue;
+            }
+        }
+        number.node("lift").setPosition(Vec2{box.x - resting.x, box.y - resting.y} * (1 / number.scale().x));
+    }
+    std::erase_if(numbers_, [](const Handle<Layout>& number) { return !number->isVisible(); });
 }
 
 void BattleRole::heal(double value) {
-    Layout& number = throwOnField("battle/war_text/war_num", kNoticeZ);
+    Layout& number = throwOnField(kNumberLayout, kNoticeZ);
     number.sprite("number").setPicture("Text_WarNumber_02");
     number.setText("number", fmt::format("/{}", floored(value)));
     runHpProgress(-value);

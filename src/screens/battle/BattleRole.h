@@ -81,6 +81,7 @@ private:
     Callback hold();
     Layout& throwOnField(std::string_view layout, int z);
     void showNumber(std::int64_t value, const Hit& hit);
+    void stackNumbers();
     void runHpProgress(double loss);
     void runDead();
     void showLostStatuses();
@@ -95,6 +96,7 @@ private:
     int holds_ = 0;  // the moves and animations that keep it busy, besides its own timeline
     bool fallen_ = false;
     std::vector<std::int64_t> statuses_, statusesOn_, statusesOff_;
+    std::vector<Handle<Layout>> numbers_;  // its damage numbers on show, oldest first
 };
 
 }  // namespace vesk::battle

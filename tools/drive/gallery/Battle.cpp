@@ -5,6 +5,7 @@
 #include "drive/ScriptedTransport.h"
 #include "frame/Client.h"
 #include "screens/battle/BuiltInReplays.h"
+#include "screens/map/SideFights.h"
 #include "ui/Screen.h"
 
 namespace vesk::gallery {
@@ -37,6 +38,28 @@ BattleReplay moneyTree() {
     BattleReplay replay = skillShow(1001, false);
     std::erase_if(replay.cards, [](const ReplayCard& card) { return slot::isEnemy(card.id); });
     replay.cards.push_back({12, 19911, 900000, 900000, 0});
+    return replay;
+}
+
+// The veteran's lineup against another player's, led by her own leader. The winner's side fells two of the other's.
+BattleReplay playersFight(bool won) {
+    constexpr std::array<Tid, slot::kPerSide> kOwn{12001, 11001, 13001, 14002, 12003, 11004};
+    constexpr std::array<Tid, slot::kPerSide> kOther{13002, 19201, 11003, 12002, 14001, 13004};
+    BattleReplay replay{.cards = {}, .turns = {}, .win = won};
+    for (int entry = 1; entry <= slot::kPerSide; ++entry) {
+        replay.cards.push_back({slot::ofEntry(entry), kOwn[entry - 1], 24000, 24000, 2});
+        replay.cards.push_back({slot::ofEntry(entry, true), kOther[entry - 1], 22000, 22000, 2});
+    }
+    const auto felling = [](CardSlotId actor, CardSlotId target) {
+        return ReplayAction{actor,
+                            1001,
+                            {{target, ReplayEffectType::Mark, ReplayMark::kCritical},
+                             {target, ReplayEffectType::Damage, 26000},
+                             {target, ReplayEffectType::Death, 0}}};
+    };
+    replay.turns = {
+        won ? ReplayTurn{felling(2, 11), felling(1, 13), {12, 1001, {{2, ReplayEffectType::Damage, 3100}}}}
+            : ReplayTurn{felling(12, 2), felling(11, 3), {1, 1001, {{12, ReplayEffectType::Damage, 2900}}}}};
     return replay;
 }
 
@@ -102,19 +125,41 @@ void showWinWithEarlyLevelUp(Node& root) {
 
 Entry pvp(const std::string& name, bool won, bool choosesBox) {
     return {"battle_" + name, [=](Driver& driver) {
-                BattleReplay still = sample();
-                still.turns.clear();
-                still.win = won;
                 startPvpBattle(
-                    {.fight = {still, 2000001, 34028, 29650},
+                    {.fight = {playersFight(won), 2000001, 34028, 29650},
                      .reward = Json::object(
                          {{"money", 4200}, {"exp", 2}, {"reward", "90033*5,98000*3000,43203*1"}, {"success", 1}}),
                      .otherName = "柳如烟",
                      .levelBefore = global().playerInfo.getLevel(),
                      .pieceTid = 72011});
-                driver.wait(3);
+                driver.waitUntil([&] {
+                    return runningScene().findDescendant(won ? "battle/war_Settlement_03" : "battle/war_Settlement_04");
+                });
+                driver.wait(1.5);
                 if (choosesBox) driver.tap("selectBtn_2");
                 driver.wait(1);
+            }};
+}
+
+// The tree's fight through the tree's own popup, played out: its counters and coins stand behind the result.
+Entry moneyTreeResult() {
+    return {"battle_money_tree", [](Driver& driver) {
+                constexpr std::array kHits{28000, 31240, 26500, 35680, 30000, 35000};
+                BattleReplay replay = moneyTree();
+                ReplayTurn turn;
+                for (int entry = 1; entry <= slot::kPerSide; ++entry) {
+                    turn.push_back({slot::ofEntry(entry), 1001, {{12, ReplayEffectType::Damage, kHits[entry - 1]}}});
+                }
+                turn[3].effects.push_back({12, ReplayEffectType::Mark, ReplayMark::kCritical});
+                replay.turns = {turn};
+                driver.transport().answerData(
+                    endpoint::insertMoneyLevel,
+                    Json::object({{"replay", replay.toJson()}, {"pveReward", Json::object({{"money", 153642}})}}));
+                campaign::showMoneyDetail(runningScene());
+                driver.wait(0.5);
+                driver.tap("sureBtn");
+                driver.waitUntil([] { return runningScene().findDescendant("battle/ui_tc_tiaozhan") != nullptr; });
+                driver.wait(0.5);
             }};
 }
 
@@ -166,7 +211,7 @@ Entries Battle() {
         panel("lost", [](Node& root) { showFailedResult(stageFought(11204, 1), root, {}); }),
         panel("lost_elite", [](Node& root) { showFailedResult(stageFought(30002, 3), root, {}); }),
         panel("level_up", showWinWithEarlyLevelUp),
-        panel("money_tree", [](Node& root) { showYaoqianshuResult(186420, 43642, root, {}); }),
+        moneyTreeResult(),
         pvp("pvp_won", true, false),
         pvp("pvp_boxes", true, true),
         pvp("pvp_lost", false, false),
