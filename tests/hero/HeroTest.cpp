@@ -397,5 +397,23 @@ TEST_F(Heroes, AMeridianNeedsStarsAndTheRankOfTheStepToOpen) {
     }
 }
 
+class HeroesAtHeight : public AtHeight<Heroes> {};
+
+// The dossier under a hero's figures scrolls at every height: at rest its foot keeps to a whole line, an arrow says
+// that more follows, and it goes once the story's end is in view.
+TEST_P(HeroesAtHeight, TheDetailShowsWholeLinesAndThatItScrolls) {
+    logIn();
+    showHeroInfo(runningScene(), 0, player().team.members[1], HeroInfoMode::Member);
+    settle();
+    const SeenNode list = find("listParent");
+    EXPECT_THAT(cutInBox(list), IsEmpty());
+    EXPECT_TRUE(shows("moreBelow"));
+    drag(list.box.centre(), list.box.centre() + Vec2{0, 1000});
+    wait(2);
+    EXPECT_FALSE(shows("moreBelow")) << "at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, HeroesAtHeight, testing::Values(854, 960, 1136, 1386));
+
 }  // namespace
 }  // namespace vesk
