@@ -337,5 +337,29 @@ TEST_F(Campaign, ATowerStateOutOfRangeIsHeldWithinIt) {
     EXPECT_THAT(transport().requests(endpoint::updateTower), IsEmpty());
 }
 
+class CampaignAtHeight : public AtHeight<Campaign> {};
+
+// The extra drops' panel is as high as its rows, as far as the window allows: each drop shows whole, its words too,
+// or the panel says that more lie below.
+TEST_P(CampaignAtHeight, ExtraDropsShowWhole) {
+    logIn();
+    openWorld(1);
+    for (const std::string_view drops :
+         {"90033*5;44101*1", "90033*5;44101*1;90003*2", "90033*5;44101*1;90003*2;90004*1"}) {
+        campaign::showBonusPanel(runningScene(), drops);
+        settle();
+        const SeenNode list = find("bonusItemParent");
+        EXPECT_THAT(cutInBox(list), IsEmpty()) << drops;
+        const auto count = static_cast<std::size_t>(std::ranges::count(drops, '*'));
+        const bool scrolls = shows("moreBelow");
+        EXPECT_TRUE(scrolls || findAll("dropName").size() == count) << drops;
+        EXPECT_EQ(scrolls, count > 3 && GetParam() < 960) << drops;
+        tapThenSettle(Vec2{160, 20});
+        EXPECT_FALSE(shows("bonusItemParent"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CampaignAtHeight, testing::Values(854, 960, 1136, 1386));
+
 }  // namespace
 }  // namespace vesk
