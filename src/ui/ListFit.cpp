@@ -48,7 +48,7 @@ float cutOverFoot(const Node& node, const Transform& toView) {
     return cut;
 }
 
-void markMoreBelow(ScrollView& list, float y) {
+void markAt(ScrollView& list, float y) {
     constexpr float kSlack = 1;
     Node* holder = list.parent();
     if (holder == nullptr) return;
@@ -79,7 +79,12 @@ void keepLinesWhole(ScrollView& list) {
     if (const float lineCut = cutOverFoot(list.content(), list.content().localTransform()); lineCut > 0) {
         raiseFoot(lineCut);
     }
-    if (scrolls) markMoreBelow(list, foot + kMarkRoom / 2);
+    if (scrolls) markAt(list, foot + kMarkRoom / 2);
+}
+
+void markMoreBelow(ScrollView& list) {
+    constexpr float kDrop = 6;
+    markAt(list, list.position().y - kDrop);
 }
 
 }  // namespace vesk

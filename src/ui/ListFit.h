@@ -23,5 +23,7 @@ void fitFrameToList(View& popup, ScrollView& list, float contentLength, const Fr
 // For a vertical list that is filled and shows its top: raises the view's foot to the last line of text that it shows
 // whole, and while the content goes on below, shows an arrow there.
 void keepLinesWhole(ScrollView& list);
+// The arrow alone, just under the foot, for a list whose rows are whole already.
+void markMoreBelow(ScrollView& list);
 
 }  // namespace vesk
