@@ -415,5 +415,24 @@ TEST_P(HeroesAtHeight, TheDetailShowsWholeLinesAndThatItScrolls) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, HeroesAtHeight, testing::Values(854, 960, 1136, 1386));
 
+class RankGainedAtHeight : public AtHeight<> {};
+
+// The card that announces a new rank keeps its title under the top bar and its last line over the window's foot.
+TEST_P(RankGainedAtHeight, TheAnnouncementKeepsBetweenTheTopBarAndTheFoot) {
+    constexpr float kTopBar = 64;
+    logIn();
+    global().rankRoleId = global().playerTeamInfo.getBuddyAt(0).getId();
+    open(scene::kHeroRankUp);
+    tapThenSettle("rankBtn");
+    const auto seen = nodes();
+    const auto title = std::ranges::find(seen, "hero/rank_gained", &SeenNode::picture);
+    ASSERT_NE(title, seen.end());
+    EXPECT_LE(title->box.top(), GetParam() / 2.f - kTopBar) << "over the top bar";
+    EXPECT_GE(find("点击任意处继续").box.y, 0);
+    EXPECT_GE(find("hp_2").box.height, 12) << "the figures stay readable";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, RankGainedAtHeight, testing::Values(854, 960, 1136, 1386));
+
 }  // namespace
 }  // namespace vesk
