@@ -27,32 +27,30 @@ void fitFrameToList(View& popup, ScrollView& list, float contentLength, const Fr
 
 namespace {
 
-// How far over the view's foot the lowest line of text reaches that the foot cuts in two; 0 when none is cut. `toView`
-// takes the node's points to the view's.
-float cutOverFoot(const Node& node, const Transform& toView) {
+// How far over `foot` the lowest line of text reaches that the foot cuts in two; 0 when none is cut. `toView` takes
+// the node's points to the view's.
+float cutOverFoot(const Node& node, const Transform& toView, float foot) {
     constexpr float kSlack = 0.5f;
     float cut = 0;
     for (const Node* child : node.children()) {
         if (!child->isVisible()) continue;
         const Transform childToView = toView * child->localTransform();
-        cut = std::max(cut, cutOverFoot(*child, childToView));
+        cut = std::max(cut, cutOverFoot(*child, childToView, foot));
         const auto* label = dynamic_cast<const Label*>(child);
         if (label == nullptr || label->text().empty()) continue;
         const Rect box = childToView.bounds({0, 0, label->size().width, label->size().height});
         const float lines = std::max(1.f, std::round(box.height / (label->fontSize() * kLineSpacing)));
         const float pitch = box.height / lines;
         for (float top = box.top(); top - pitch >= box.y - kSlack; top -= pitch) {
-            if (top - pitch < -kSlack && top > kSlack) cut = std::max(cut, top);
+            if (top - pitch < foot - kSlack && top > foot + kSlack) cut = std::max(cut, top - foot);
         }
     }
     return cut;
 }
 
-void markAt(ScrollView& list, float y) {
+Layout& markAt(ScrollView& list, float y, std::string_view layout = "parts/more_below") {
     constexpr float kSlack = 1;
-    Node* holder = list.parent();
-    if (holder == nullptr) return;
-    Node& mark = holder->add<Layout>("parts/more_below");
+    Layout& mark = list.parent()->add<Layout>(layout);
     mark.setName("moreBelow").setZ(list.z() + 1);
     mark.setPosition(list.position().x + list.size().width / 2, y);
     const auto update = [&mark, view = Handle<ScrollView>(list)](double) {
@@ -60,31 +58,50 @@ void markAt(ScrollView& list, float y) {
     };
     update(0);
     mark.onUpdate(update);
+    return mark;
 }
 
 }  // namespace
 
-void keepLinesWhole(ScrollView& list) {
+void keepLinesWhole(ScrollView& list, LineFit fit) {
     constexpr float kMarkRoom = 13;  // under the last line, for the arrow
+    constexpr int kTries = 8;        // each takes the cut line away; the next may be the line beside it
+    if (list.parent() == nullptr) return;
     const float length = list.contentLength();
     const float foot = list.position().y;
     const bool scrolls = length > list.size().height;
-    float cut = scrolls ? kMarkRoom : 0;
+    if (fit == LineFit::KeepSize) {
+        if (!scrolls) return;
+        // Blank room over the first line brings every line down until the band's top falls between two of them. Lines
+        // side by side need not share their feet, so the room grows until no line is cut.
+        float room = 0;
+        for (int tries = 0; tries < kTries; ++tries) {
+            const float cut = cutOverFoot(list.content(), list.content().localTransform(), kMarkRoom);
+            if (cut == 0) break;
+            room += cut;
+            list.setContentLength(length + room);
+        }
+        Layout& band = markAt(list, foot + kMarkRoom / 2, "parts/more_band");
+        band.node("moreBand").setSize({list.size().width, kMarkRoom});
+        return;
+    }
     const auto raiseFoot = [&list, length](float by) {
         list.setSize({list.size().width, list.size().height - by});
         list.setPosition(list.position().x, list.position().y + by);
         list.setContentLength(length);
     };
-    if (cut > 0) raiseFoot(cut);
-    if (const float lineCut = cutOverFoot(list.content(), list.content().localTransform()); lineCut > 0) {
-        raiseFoot(lineCut);
+    if (scrolls) raiseFoot(kMarkRoom);
+    for (int tries = 0; tries < kTries; ++tries) {
+        const float cut = cutOverFoot(list.content(), list.content().localTransform(), 0);
+        if (cut == 0) break;
+        raiseFoot(cut);
     }
     if (scrolls) markAt(list, foot + kMarkRoom / 2);
 }
 
 void markMoreBelow(ScrollView& list) {
     constexpr float kDrop = 6;
-    markAt(list, list.position().y - kDrop);
+    if (list.parent() != nullptr) markAt(list, list.position().y - kDrop);
 }
 
 }  // namespace vesk

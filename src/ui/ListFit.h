@@ -20,9 +20,14 @@ struct FrameFit {
 // within `fit.largest`, and gives the list its new height. The rest of the popup keeps to the frame's foot.
 void fitFrameToList(View& popup, ScrollView& list, float contentLength, const FrameFit& fit);
 
-// For a vertical list that is filled and shows its top: raises the view's foot to the last line of text that it shows
-// whole, and while the content goes on below, shows an arrow there.
-void keepLinesWhole(ScrollView& list);
+enum class LineFit {
+    RaiseFoot,  // the view ends under its last whole line
+    KeepSize,   // the view keeps its size: the content comes down a little, and a band over the foot hides the rest
+};
+
+// For a vertical list that is filled and shows its top: its foot keeps to the last line of text that it shows whole,
+// and while the content goes on below, an arrow there says so.
+void keepLinesWhole(ScrollView& list, LineFit fit = LineFit::RaiseFoot);
 // The arrow alone, just under the foot, for a list whose rows are whole already.
 void markMoreBelow(ScrollView& list);
 

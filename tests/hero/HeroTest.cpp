@@ -399,15 +399,19 @@ TEST_F(Heroes, AMeridianNeedsStarsAndTheRankOfTheStepToOpen) {
 
 class HeroesAtHeight : public AtHeight<Heroes> {};
 
-// The dossier under a hero's figures scrolls at every height: at rest its foot keeps to a whole line, an arrow says
-// that more follows, and it goes once the story's end is in view.
+// The dossier under a hero's figures scrolls at every height: at rest a band over its foot, which says that more
+// follows, keeps to a whole line, and it goes once the story's end is in view.
 TEST_P(HeroesAtHeight, TheDetailShowsWholeLinesAndThatItScrolls) {
     logIn();
     showHeroInfo(runningScene(), 0, player().team.members[1], HeroInfoMode::Member);
     settle();
-    const SeenNode list = find("listParent");
+    // The band over the list's foot, which says that it goes on, hides what lies under it.
+    ASSERT_TRUE(shows("moreBelow"));
+    SeenNode list = find("listParent");
+    const float bandTop = find("moreBand").box.top();
+    list.box.height -= bandTop - list.box.y;
+    list.box.y = bandTop;
     EXPECT_THAT(cutInBox(list), IsEmpty());
-    EXPECT_TRUE(shows("moreBelow"));
     drag(list.box.centre(), list.box.centre() + Vec2{0, 1000});
     wait(2);
     EXPECT_FALSE(shows("moreBelow")) << "at the end";

@@ -111,7 +111,7 @@ public:
         setZ(kDetailPopupZ).setPosition(host.toLocal({}));
         showHeader(hero);
         Dossier(scrollView("listParent"), hero);
-        keepLinesWhole(scrollView("listParent"));
+        keepLinesWhole(scrollView("listParent"), LineFit::KeepSize);
         if (hero.getId() != kNoId) offerButtons(hero, mode);
         closeOnTapBeside();
 
