@@ -359,24 +359,6 @@ TEST_P(CampaignAtHeight, ExtraDropsShowWhole) {
     }
 }
 
-// Under the three special stages, a window with room shows what the two activity stages drop, so that the list does
-// not leave half the screen empty; a shorter one shows the rows alone.
-TEST_P(CampaignAtHeight, ATallWindowShowsTheActivityDropsUnderTheSpecialStages) {
-    logIn();
-    open(scene::kWorldList);
-    tapThenSettle("btn_3");
-    const bool roomy = GetParam() >= 1386;
-    EXPECT_EQ(shows("活动掉落"), roomy);
-    if (!roomy) return;
-    EXPECT_TRUE(shows("藏珍洞") && shows("木人巷") && shows("修为丹") && shows("宝物精华"));
-    const Rect list = find("mapviewParent").box, panel = find("map/special_drops").box;
-    EXPECT_TRUE(panel.y >= list.y && panel.top() <= list.top() - 3 * 97) << "under the rows, inside the list";
-    EXPECT_LT(list.height - 3 * 97 - panel.height, 0.1f * list.height) << "half the screen stands empty";
-
-    tapThenSettle("btn_2");
-    EXPECT_FALSE(shows("活动掉落"));
-}
-
 INSTANTIATE_TEST_SUITE_P(Heights, CampaignAtHeight, testing::Values(854, 960, 1136, 1386));
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "screens/map/SideFights.h"
 #include "ui/BagPlaces.h"
 #include "ui/Bars.h"
-#include "ui/RewardCells.h"
 #include "ui/RowList.h"
 #include "ui/Tutorial.h"
 #include "ui/Widgets.h"
@@ -65,7 +64,6 @@ private:
         const auto rows = rowsOf(tab);
         showRows(list(), "map/ui_p3_01", rows, [this](View& view, const WorldRow& row) { paint(view, row); },
                  {.firstAtBottom = true});
-        showActivityDrops(tab == Tab::Special ? rows : std::vector<WorldRow>{});
         const auto offset = rememberedOffset(tab);
         if (offset && (tab != Tab::Normal || rows.size() > kShortList)) list().setOffset(*offset);
         if (!offset && tab != Tab::Normal && global().helpChapter < 1) slideRowsIn(list());
@@ -73,30 +71,6 @@ private:
         if (tab == Tab::Elite && tutorial::at({12, 3})) {
             tutorial::markDone("help12");
             tutorial::spotlightAt({12, 3}, *this, rowButton(1));
-        }
-    }
-
-    // No popup tells what an activity stage drops before its fight starts: where the window has room under the short
-    // list of special stages, this panel does, top to bottom as the rows stand.
-    void showActivityDrops(std::vector<WorldRow> rows) {
-        constexpr float kRowHeight = 97;
-        if (drops_) drops_->removeFromParent();
-        std::erase_if(rows, [](const WorldRow& row) { return row.id == kMoneyTreeId; });
-        std::ranges::reverse(rows);
-        if (rows.empty()) return;
-        View& panel = list().parent()->add<View>("map/special_drops");
-        drops_ = panel;
-        const Rect box = list().boxInParent();
-        const float spare = box.height - kRowHeight * static_cast<float>(rows.size() + 1);
-        if (spare < panel.size().height) return panel.removeFromParent();
-        panel.setPosition(box.x + (box.width - panel.size().width) / 2, box.y + (spare - panel.size().height) / 2);
-        for (std::size_t place = 1; place <= 2; ++place) {
-            const ConfigRow* stage =
-                place <= rows.size() ? tables()["gameLevels_config"].find(rows[place - 1].id) : nullptr;
-            panel.show(fmt::format("stage{}", place), stage != nullptr);
-            if (!stage) continue;
-            panel.setText(fmt::format("name{}", place), stage->text("name"));
-            showRewardStrip(panel.node(fmt::format("drops{}", place)), dropsOf(*stage), {.centred = true});
         }
     }
 
@@ -167,7 +141,6 @@ private:
     }
 
     Tab tab_ = Tab::Normal;
-    Handle<View> drops_;
 };
 
 }  // namespace
