@@ -1,5 +1,6 @@
 #include "screens/hero/Hero.h"
 
+#include "engine/ScrollView.h"
 #include "sandbox/Rules.h"
 #include "support/Scenario.h"
 #include "ui/Icons.h"
@@ -397,7 +398,21 @@ TEST_F(Heroes, AMeridianNeedsStarsAndTheRankOfTheStepToOpen) {
     }
 }
 
-class HeroesAtHeight : public AtHeight<Heroes> {};
+class HeroesAtHeight : public AtHeight<Heroes> {
+protected:
+    // Offers that many cards to feed, and checks that the picker keeps its title, counters and buttons in the window.
+    const TableView& openFeedPicker(int cards) {
+        const Id eater = own(kRare);
+        for (int i = 0; i < cards; ++i) own(kThug);
+        logIn();
+        grow(scene::kHeroLevelUp, eater);
+        tapThenSettle("itemBtn1");
+        const Rect title = find("title").box, sure = find("sureBtn").box;
+        EXPECT_TRUE(title.top() <= GetParam() / 2.f && sure.y >= 0);
+        EXPECT_LT(title.y - find("cardParent").box.top(), 50) << "the counters stand between the title and the rows";
+        return dynamic_cast<const TableView&>(*find("cardParent").node);
+    }
+};
 
 // The dossier under a hero's figures scrolls at every height: at rest a band over its foot, which says that more
 // follows, keeps to a whole line, and it goes once the story's end is in view.
@@ -415,6 +430,19 @@ TEST_P(HeroesAtHeight, TheDetailShowsWholeLinesAndThatItScrolls) {
     drag(list.box.centre(), list.box.centre() + Vec2{0, 1000});
     wait(2);
     EXPECT_FALSE(shows("moreBelow")) << "at the end";
+}
+
+// The feed picker is as high as its rows, within the window: a few leave no empty band under the last.
+TEST_P(HeroesAtHeight, AFewFeedRowsLowerThePicker) {
+    const TableView& rows = openFeedPicker(3);
+    EXPECT_FLOAT_EQ(find("cardParent").box.height, rows.contentLength()) << "room under the last row";
+    EXPECT_EQ(findAll("objectName").size(), 3u);
+}
+
+TEST_P(HeroesAtHeight, ManyFeedRowsScrollInAPickerThatFillsTheWindow) {
+    const TableView& rows = openFeedPicker(20);
+    EXPECT_GT(rows.contentLength(), find("cardParent").box.height);
+    EXPECT_GT(find("cardParent").box.height, GetParam() / 2.f - 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, HeroesAtHeight, testing::Values(854, 960, 1136, 1386));

@@ -9,7 +9,6 @@
 #include "ui/Format.h"
 #include "ui/GrowthScreen.h"
 #include "ui/Icons.h"
-#include "ui/ListFit.h"
 #include "ui/ObjectRow.h"
 #include "ui/RowList.h"
 #include "ui/SellKinds.h"
@@ -64,21 +63,11 @@ public:
         showRows(tableView("cardParent"), kObjectRowLayout, candidates_,
                  [this](View& row, const Treasure& candidate) { fillRow(row, candidate); },
                  {.tapped = [this](int index) { toggle(candidates_[index].getId()); }});
-        fitToRows();
+        fitPickerToRows(*this);
         showTotals();
     }
 
 private:
-    // A short list lowers the panel, so that no empty room stands under its last row.
-    void fitToRows() {
-        TableView& list = tableView("cardParent");
-        if (candidates_.empty()) return;
-        const float frame = node("frame").size().height;
-        fitFrameToList(*this, list, list.contentLength(),
-                       {.largest = frame, .pinnedToTop = {"roleNumText", "expText"}});
-        list.reload();
-    }
-
     // In the order of the list, not of the taps.
     Fodder fodder() const {
         Fodder chosen = candidates_;
