@@ -2,6 +2,7 @@
 #include "ui/NoticeBoard.h"
 #include "base/Log.h"
 #include "engine/ScrollView.h"
+#include "ui/ListFit.h"
 #include "ui/Screen.h"
 
 namespace vesk {
@@ -9,23 +10,7 @@ namespace {
 
 constexpr int kBoardPriority = kMenuPriority - 999, kBoardZ = 100;
 constexpr float kSheetPadding = 32, kEntryPadding = 48;  // what the paper and the whole entry add to the text's height
-
-// A board of few entries is lowered from below, so that no paper stands empty under the last one.
-void fitToEntries(Popup& board, ScrollView& list, float length) {
-    const float spare = list.size().height - length;
-    if (spare <= 0) return;
-    Node& frame = board.node("frame");
-    const Size lowered{frame.size().width, frame.size().height - spare};
-    frame.setSize(lowered);
-    board.node("frameGround").setSize(lowered).setPosition(lowered.width / 2, lowered.height / 2);
-    for (const char* top : {"titleNode", "caption"}) {
-        Node& node = board.node(top);
-        node.setPosition(node.position().x, node.position().y - spare);
-    }
-    Node& holder = board.node("listParent");
-    holder.setSize({holder.size().width, length});
-    list.setSize({list.size().width, length});
-}
+constexpr float kWindowMargin = 90;                      // kept free over and under the board, its title included
 
 void showBoard(Node& parent, std::string_view caption, const std::vector<NoticeEntry>& entries) {
     auto& board = parent.add<Popup>("home/ui_tc_start", kBoardPriority);
@@ -45,9 +30,13 @@ void showBoard(Node& parent, std::string_view caption, const std::vector<NoticeE
         sheet.setPosition(0, -length);
         length += textHeight + kEntryPadding;
     }
-    fitToEntries(board, list, length);
+    // The board is as high as its entries, as far as the window allows; beyond that it scrolls, and shows it.
+    fitFrameToList(
+        board, list, length,
+        {.largest = board.size().height - kWindowMargin, .pinnedToTop = {"caption"}, .growing = {"listParent"}});
     column.setPosition(0, length);
     list.setContentLength(length);
+    keepLinesWhole(list);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/ObjectRow.h"
 
 #include "ui/Icons.h"
+#include "ui/ListFit.h"
 
 namespace vesk {
 namespace {
@@ -43,6 +44,14 @@ void showObjectRow(View& row, const ObjectRow& entry, bool ticked) {
 
 void showKindLabel(Sprite& label, const std::string& kindCode) {
     label.setPicture(kindCode.empty() ? "" : "ui_3/Text_Camp_" + kindCode);
+}
+
+void fitPickerToRows(View& picker) {
+    TableView& list = picker.tableView("cardParent");
+    if (list.contentLength() == 0) return;
+    fitFrameToList(picker, list, list.contentLength(),
+                   {.largest = picker.node("frame").size().height, .pinnedToTop = {"roleNumText", "expText"}});
+    list.reload();
 }
 
 }  // namespace vesk

@@ -23,6 +23,11 @@ struct ObjectRow {
 
 void showObjectRow(View& row, const ObjectRow& entry, bool ticked);
 
+// A picker of these rows, the list "cardParent" in the shared popup frame, is as high as its rows within the frame it
+// was drawn with: a short list lowers the panel, so that no empty band stands under its last row. An empty list keeps
+// the frame, for the words that say so.
+void fitPickerToRows(View& picker);
+
 // The small seal of a hero's school or of a thing's kind; nothing for an empty code.
 void showKindLabel(Sprite& label, const std::string& kindCode);
 

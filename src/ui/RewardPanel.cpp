@@ -2,6 +2,7 @@
 #include "engine/Action.h"
 #include "engine/ScrollView.h"
 #include "ui/GlobalUI.h"
+#include "ui/ListFit.h"
 #include "ui/RewardCells.h"
 #include "ui/Tutorial.h"
 
@@ -53,7 +54,10 @@ private:
 
     void showCells(const std::vector<IdCount>& rewards, const RewardLook& look) {
         if (Node* list = frame_.find("listParent")) {
-            showRewardGrid(*list, rewards, look).setTouchPriority(kListPriority);
+            fitToRows(*list, rewards.size());
+            ScrollView& grid = showRewardGrid(*list, rewards, look);
+            grid.setTouchPriority(kListPriority);
+            markMoreBelow(grid);
             return;
         }
         // The first reward stands on the right.
@@ -64,6 +68,31 @@ private:
             fliers_.push_back({cell, reward.id});
             x -= kRewardCellSize.width;
         }
+    }
+
+    // The grid is as high as its rows, as many as the window has room for, so that no row is cut.
+    void fitToRows(Node& list, std::size_t count) const {
+        constexpr float kWindowMargin = 100;
+        const float rowHeight = kRewardCellSize.height;
+        Node& frame = frame_.node("frame");
+        const float around = frame.size().height - list.size().height;
+        const auto rows = static_cast<float>((count + kMostInOneRow - 1) / kMostInOneRow);
+        const float roomForRows = std::floor((frame_.size().height - kWindowMargin - around) / rowHeight);
+        const float change = std::max(1.f, std::min(rows, roomForRows)) * rowHeight - list.size().height;
+        list.setSize({list.size().width, list.size().height + change});
+        frame.setSize({frame.size().width, frame.size().height + change});
+        for (const char* grown : {"frameGround", "listPlaque"}) {
+            Node& node = frame_.node(grown);
+            node.setSize({node.size().width, node.size().height + change});
+        }
+        Node& ground = frame_.node("frameGround");
+        ground.setPosition(ground.position().x, frame.size().height / 2);
+        for (const char* onTop : {"titleNode", "rays"}) {
+            Node& node = frame_.node(onTop);
+            node.setPosition(node.position().x, node.position().y + change);
+        }
+        Node& shade = frame_.node("shade");
+        shade.setPosition(shade.position().x, shade.position().y + change / 2);
     }
 
     void guideToConfirm() {

@@ -1,5 +1,6 @@
 #include "screens/bag/Bag.h"
 
+#include "engine/ScrollView.h"
 #include "sandbox/Rules.h"
 #include "support/Scenario.h"
 
@@ -204,6 +205,30 @@ TEST_F(Bag, OnlyAWellFormedCodeIsSentAndItPaysOnce) {
     }
     EXPECT_EQ(transport().requests(endpoint::duihuanmaUri).size(), 3);
 }
+
+class BagAtHeight : public AtHeight<Bag> {};
+
+// The pawn screen's help is as high as its texts where the window has room. Where it must scroll, its foot keeps to
+// a whole line and an arrow says that more follows, until the end is in view.
+TEST_P(BagAtHeight, ThePawnHelpShowsWholeLines) {
+    logIn();
+    open(scene::kPawn);
+    tapThenSettle("shuoming");
+    const SeenNode list = find("entries");
+    EXPECT_THAT(cutInBox(list), IsEmpty());
+    const auto& view = dynamic_cast<const ScrollView&>(*list.node);
+    const bool scrolls = view.contentLength() > list.box.height;
+    if (GetParam() >= 1136) {
+        EXPECT_FALSE(scrolls) << "the window has room for all of it";
+    }
+    EXPECT_EQ(shows("moreBelow"), scrolls);
+    if (!scrolls) return;
+    drag(list.box.centre(), list.box.centre() + Vec2{0, 400});
+    wait(2);
+    EXPECT_FALSE(shows("moreBelow")) << "at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, BagAtHeight, testing::Values(854, 960, 1136, 1386));
 
 }  // namespace
 }  // namespace vesk

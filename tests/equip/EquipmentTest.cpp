@@ -314,5 +314,25 @@ TEST_F(Equipment, AStatAtItsCapCanOnlyFall) {
     }
 }
 
+class EquipmentAtHeight : public AtHeight<Equipment> {};
+
+// On the shortest screen too, the piece being enchanted stays large and the hall's round window is centred on it,
+// clear of the panel down to its middle.
+TEST_P(EquipmentAtHeight, TheEnchantedPieceStaysLargeInTheHallsRoundWindow) {
+    constexpr float kDiscOverMiddle = 60.3f, kDiscRadius = 111;
+    openGrowth(scene::kEquipEnchant, own(kWeapon));
+    const Rect exhibit = find("exhibit").box, panelTop = find("levelText").box;
+    const auto seen = nodes();
+    const auto hall = std::ranges::find(seen, "scene/hall", &SeenNode::picture);
+    ASSERT_NE(hall, seen.end());
+    const float disc = hall->box.centre().y + kDiscOverMiddle;
+    EXPECT_GE(exhibit.height, 110) << "drawn as a thumbnail";
+    EXPECT_NEAR(disc, exhibit.centre().y, 2);
+    EXPECT_GT(exhibit.y, panelTop.top()) << "the panel covers the piece";
+    EXPECT_LT(disc + kDiscRadius, GetParam() / 2.f) << "the window's top stays on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, EquipmentAtHeight, testing::Values(854, 960, 1136, 1386));
+
 }  // namespace
 }  // namespace vesk

@@ -1,4 +1,5 @@
 #include "GearScenario.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "screens/treasure/Treasures.h"
 
@@ -187,6 +188,35 @@ TEST_F(Treasures, ATreasureThatIsGoneLeavesTheScreensUsable) {
         EXPECT_EQ(scene(), scene::kBag);
     }
 }
+
+class TreasuresAtHeight : public AtHeight<Treasures> {
+protected:
+    // Gives the list of fodder, and checks that the panel keeps its title, totals and buttons in the window.
+    const TableView& openPicker(int candidates) {
+        const sandbox::Id target = own(kBook, 5);
+        for (int i = 0; i < candidates; ++i) own(kNotes);
+        openGrowth(scene::kTreasureStrengthen, target);
+        tapThenSettle("itemBtn1");
+        const Rect title = find("title").box, sure = find("sureBtn").box;
+        EXPECT_TRUE(title.top() <= GetParam() / 2.f && sure.y >= 0);
+        EXPECT_LT(title.y - find("cardParent").box.top(), 50) << "the totals stand between the title and the rows";
+        return dynamic_cast<const TableView&>(*find("cardParent").node);
+    }
+};
+
+// The fodder picker is as high as its rows, within the window: a few leave no empty band under the last.
+TEST_P(TreasuresAtHeight, AFewFodderRowsLowerThePicker) {
+    const TableView& rows = openPicker(3);
+    EXPECT_FLOAT_EQ(find("cardParent").box.height, rows.contentLength()) << "room under the last row";
+}
+
+TEST_P(TreasuresAtHeight, ManyFodderRowsScrollInAPickerThatFillsTheWindow) {
+    const TableView& rows = openPicker(20);
+    EXPECT_GT(rows.contentLength(), find("cardParent").box.height);
+    EXPECT_GT(find("cardParent").box.height, GetParam() / 2.f - 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, TreasuresAtHeight, testing::Values(854, 960, 1136, 1386));
 
 }  // namespace
 }  // namespace vesk

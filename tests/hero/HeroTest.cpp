@@ -1,5 +1,6 @@
 #include "screens/hero/Hero.h"
 
+#include "engine/ScrollView.h"
 #include "sandbox/Rules.h"
 #include "support/Scenario.h"
 #include "ui/Icons.h"
@@ -396,6 +397,74 @@ TEST_F(Heroes, AMeridianNeedsStarsAndTheRankOfTheStepToOpen) {
         tapThenSettle("fanhui");
     }
 }
+
+class HeroesAtHeight : public AtHeight<Heroes> {
+protected:
+    // Offers that many cards to feed, and checks that the picker keeps its title, counters and buttons in the window.
+    const TableView& openFeedPicker(int cards) {
+        const Id eater = own(kRare);
+        for (int i = 0; i < cards; ++i) own(kThug);
+        logIn();
+        grow(scene::kHeroLevelUp, eater);
+        tapThenSettle("itemBtn1");
+        const Rect title = find("title").box, sure = find("sureBtn").box;
+        EXPECT_TRUE(title.top() <= GetParam() / 2.f && sure.y >= 0);
+        EXPECT_LT(title.y - find("cardParent").box.top(), 50) << "the counters stand between the title and the rows";
+        return dynamic_cast<const TableView&>(*find("cardParent").node);
+    }
+};
+
+// The dossier under a hero's figures scrolls at every height: at rest a band over its foot, which says that more
+// follows, keeps to a whole line, and it goes once the story's end is in view.
+TEST_P(HeroesAtHeight, TheDetailShowsWholeLinesAndThatItScrolls) {
+    logIn();
+    showHeroInfo(runningScene(), 0, player().team.members[1], HeroInfoMode::Member);
+    settle();
+    // The band over the list's foot, which says that it goes on, hides what lies under it.
+    ASSERT_TRUE(shows("moreBelow"));
+    SeenNode list = find("listParent");
+    const float bandTop = find("moreBand").box.top();
+    list.box.height -= bandTop - list.box.y;
+    list.box.y = bandTop;
+    EXPECT_THAT(cutInBox(list), IsEmpty());
+    drag(list.box.centre(), list.box.centre() + Vec2{0, 1000});
+    wait(2);
+    EXPECT_FALSE(shows("moreBelow")) << "at the end";
+}
+
+// The feed picker is as high as its rows, within the window: a few leave no empty band under the last.
+TEST_P(HeroesAtHeight, AFewFeedRowsLowerThePicker) {
+    const TableView& rows = openFeedPicker(3);
+    EXPECT_FLOAT_EQ(find("cardParent").box.height, rows.contentLength()) << "room under the last row";
+    EXPECT_EQ(findAll("objectName").size(), 3u);
+}
+
+TEST_P(HeroesAtHeight, ManyFeedRowsScrollInAPickerThatFillsTheWindow) {
+    const TableView& rows = openFeedPicker(20);
+    EXPECT_GT(rows.contentLength(), find("cardParent").box.height);
+    EXPECT_GT(find("cardParent").box.height, GetParam() / 2.f - 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, HeroesAtHeight, testing::Values(854, 960, 1136, 1386));
+
+class RankGainedAtHeight : public AtHeight<> {};
+
+// The card that announces a new rank keeps its title under the top bar and its last line over the window's foot.
+TEST_P(RankGainedAtHeight, TheAnnouncementKeepsBetweenTheTopBarAndTheFoot) {
+    constexpr float kTopBar = 64;
+    logIn();
+    global().rankRoleId = global().playerTeamInfo.getBuddyAt(0).getId();
+    open(scene::kHeroRankUp);
+    tapThenSettle("rankBtn");
+    const auto seen = nodes();
+    const auto title = std::ranges::find(seen, "hero/rank_gained", &SeenNode::picture);
+    ASSERT_NE(title, seen.end());
+    EXPECT_LE(title->box.top(), GetParam() / 2.f - kTopBar) << "over the top bar";
+    EXPECT_GE(find("点击任意处继续").box.y, 0);
+    EXPECT_GE(find("hp_2").box.height, 12) << "the figures stay readable";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, RankGainedAtHeight, testing::Values(854, 960, 1136, 1386));
 
 }  // namespace
 }  // namespace vesk

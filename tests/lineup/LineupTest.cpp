@@ -35,7 +35,7 @@ protected:
     }
 
     void swipe(float travel) {
-        const Vec2 middle = find("stage").touchPoint;
+        const Vec2 middle = find("touchBand").touchPoint;
         drag(middle, middle + Vec2{travel, 0});
         settle();
     }
@@ -66,29 +66,6 @@ TEST_F(Lineup, SwipesAndTheStripPassOverTheLockedPosition) {
     global().playerInfo.setLevel(player().level = 5);
     enterAgainAt(tutorial::kFinished);
     EXPECT_EQ(shownPage(), "page1") << "the remembered page is the locked one now";
-}
-
-TEST_F(Lineup, OnlyTheTouchBandTurnsThePageOrOpensTheHero) {
-    enter();
-    const Rect band = find("touchBand").box;
-    EXPECT_FLOAT_EQ(band.y, 200);
-    EXPECT_FLOAT_EQ(band.top(), windowSize().height - 150) << "330 on a screen 480 high";
-
-    for (const float y : {band.y - 30, band.y - 2, band.top() + 2, band.top() + 30}) {
-        drag({200, y}, {100, y});
-        settle();
-        EXPECT_EQ(shownPage(), "page1") << y;
-        tapThenSettle(Vec2{160, y});
-        EXPECT_FALSE(shows("进 阶")) << y;
-    }
-    for (const float y : {band.y + 2, band.top() - 2}) {
-        tapThenSettle(Vec2{160, y});
-        EXPECT_TRUE(shows("进 阶")) << y;
-        enterAgainAt(tutorial::kFinished);
-    }
-    drag({200, band.y + 2}, {100, band.y + 2});
-    settle();
-    EXPECT_EQ(shownPage(), "page2");
 }
 
 TEST_F(Lineup, PlacesAHeroAndRefusesItsDouble) {
@@ -337,19 +314,63 @@ TEST_F(Lineup, TheTutorialDressesAHeroWhateverPageWasLeftOpen) {
 
 class LineupAtHeight : public AtHeight<Lineup> {};
 
-// The band that takes the card's taps is fixed from the screen's edges: the card must lie inside it, feet and all.
-TEST_P(LineupAtHeight, ATapAnywhereOnTheHeroOpensIt) {
+// The band runs from 200 to 330 points above the screen's foot at every height: a touch just outside it neither
+// turns the page nor opens the hero, one just inside does both.
+TEST_P(LineupAtHeight, OnlyTheTouchBandTurnsThePageOrOpensTheHero) {
     enter();
-    const Rect band = find("touchBand").box, card = find("camp/card").box;
-    EXPECT_TRUE(band.contains({card.x, card.y}) && band.contains({card.right(), card.top()})) << "the card sticks out";
-    for (const std::string_view label : {"cardName", "levelText", "jiban1", "hpText"}) {
-        EXPECT_FALSE(card.intersection(find(label).box).height > 1) << label << " lies on the card";
-    }
+    const Rect band = find("touchBand").box;
+    EXPECT_FLOAT_EQ(band.y, 200);
+    EXPECT_FLOAT_EQ(band.top(), 330);
+    const auto onLeader = [this] { return textOf("cardName") == player().name; };
 
-    for (const float share : {0.08f, 0.5f, 0.92f}) {
-        tapThenSettle(Vec2{card.centre().x, card.y + share * card.height});
-        EXPECT_TRUE(shows("进 阶")) << "a tap at " << share << " of the card's height";
+    for (const float y : {198.f, 332.f}) {
+        drag({200, y}, {100, y});
+        settle();
+        EXPECT_TRUE(onLeader()) << y;
+        tapThenSettle(Vec2{160, y});
+        EXPECT_FALSE(shows("进 阶")) << y;
         enterAgainAt(tutorial::kFinished);
+        tapThenSettle("page1");
+    }
+    for (const float y : {202.f, 328.f}) {
+        tapThenSettle(Vec2{160, y});
+        EXPECT_TRUE(shows("进 阶")) << y;
+        enterAgainAt(tutorial::kFinished);
+        drag({200, y}, {100, y});
+        settle();
+        EXPECT_FALSE(onLeader()) << y;
+        enterAgainAt(tutorial::kFinished);
+        tapThenSettle("page1");
+    }
+}
+
+// Around the fixed band the strip, the slots, the name plate and the level bar each keep their own room, and the hero
+// stays large, on the shortest screen too.
+TEST_P(LineupAtHeight, TheSlotsPlatesAndStripKeepClearOfTheCard) {
+    enter();
+    const Rect card = find("camp/card").box, strip = find("headPanel").box;
+    EXPECT_GE(card.height, 100) << "the hero is drawn as a thumbnail";
+    EXPECT_GE(strip.y, 330) << "the strip reaches into the band";
+    EXPECT_LE(strip.top(), GetParam() / 2.f - 64) << "under the top bar";
+    EXPECT_GE(find("page1").box.height, 30) << "the strip's cells stay readable";
+
+    constexpr float kNamePlate = 12;  // under each slot's box
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const char* slot : {"headBtn", "weaponBtn", "horseBtn", "nickBtn", "clothBtn", "bookBtn"}) {
+        Rect box = find(slot).box;
+        box.y -= kNamePlate;
+        box.height += kNamePlate;
+        boxes.emplace_back(slot, box);
+    }
+    boxes.emplace_back("card", card);
+    boxes.emplace_back("strip", strip);
+    for (const char* label : {"cardName", "levelText", "talentText", "hpText"})
+        boxes.emplace_back(label, find(label).box);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Rect overlap = boxes[i].second.intersection(boxes[j].second);
+            EXPECT_TRUE(overlap.empty()) << boxes[i].first << " meets " << boxes[j].first;
+        }
     }
 }
 
@@ -377,7 +398,7 @@ TEST_P(LineupAtHeight, APickerFitsItsRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, LineupAtHeight, testing::Values(854, 960, 1386));
+INSTANTIATE_TEST_SUITE_P(Heights, LineupAtHeight, testing::Values(854, 960, 1136, 1386));
 
 }  // namespace
 }  // namespace vesk

@@ -385,5 +385,57 @@ TEST_F(Campaign, ATowerStateOutOfRangeIsHeldWithinIt) {
     EXPECT_THAT(transport().requests(endpoint::updateTower), IsEmpty());
 }
 
+class CampaignAtHeight : public AtHeight<Campaign> {};
+
+// The extra drops' panel is as high as its rows, as far as the window allows: each drop shows whole, its words too,
+// or the panel says that more lie below.
+TEST_P(CampaignAtHeight, ExtraDropsShowWhole) {
+    logIn();
+    openWorld(1);
+    for (const std::string_view drops :
+         {"90033*5;44101*1", "90033*5;44101*1;90003*2", "90033*5;44101*1;90003*2;90004*1"}) {
+        campaign::showBonusPanel(runningScene(), drops);
+        settle();
+        const SeenNode list = find("bonusItemParent");
+        EXPECT_THAT(cutInBox(list), IsEmpty()) << drops;
+        const auto count = static_cast<std::size_t>(std::ranges::count(drops, '*'));
+        const bool scrolls = shows("moreBelow");
+        EXPECT_TRUE(scrolls || findAll("dropName").size() == count) << drops;
+        EXPECT_EQ(scrolls, count > 3 && GetParam() < 960) << drops;
+        tapThenSettle(Vec2{160, 20});
+        EXPECT_FALSE(shows("bonusItemParent"));
+    }
+}
+
+// Under the three special stages a window with room shows a painting, so that the list does not leave half the screen
+// empty; it stands below the last row, inside the list, and a tap on it does nothing. A lower room and the other tabs
+// show the list alone.
+TEST_P(CampaignAtHeight, APaintingFillsTheRoomUnderTheSpecialStages) {
+    logIn();
+    open(scene::kWorldList);
+    tapThenSettle("btn_3");
+    const bool roomy = GetParam() >= 1136;
+    EXPECT_EQ(shows("vista"), roomy);
+    if (!roomy) return;
+    const Rect list = find("mapviewParent").box, vista = find("vista").box;
+    for (const SeenNode& row : findAll("iconBtn")) EXPECT_GE(row.box.y, vista.top()) << "over a row";
+    EXPECT_TRUE(vista.y >= list.y && vista.top() <= list.top()) << "inside the list";
+    EXPECT_LT(list.height - 3 * 97 - vista.height, 0.1f * list.height) << "the room below the rows stands empty";
+
+    const auto sent = transport().requests().size();
+    const auto seen = nodes().size();
+    tapThenSettle(Vec2{vista.x + vista.width / 2, vista.y + vista.height / 2});
+    EXPECT_EQ(transport().requests().size(), sent);
+    EXPECT_EQ(nodes().size(), seen) << "a popup or a notice opened";
+    EXPECT_EQ(scene(), "mapSelectScene");
+
+    for (const char* tab : {"btn_2", "btn_1"}) {
+        tapThenSettle(tab);
+        EXPECT_FALSE(shows("vista")) << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CampaignAtHeight, testing::Values(854, 960, 1136, 1386));
+
 }  // namespace
 }  // namespace vesk

@@ -1,5 +1,6 @@
 #include "../ui/Stage.h"
 #include "screens/map/Poems.h"
+#include "support/Scenario.h"
 #include "ui/GlobalUI.h"
 #include "ui/Tutorial.h"
 
@@ -128,6 +129,32 @@ TEST_F(SharedPanels, TheHigherPowerStrikesFirstAndATieIsOurs) {
         EXPECT_EQ(driver.find("signForFirst").touchPoint.x < 160, isOurs) << foePower;
     }
 }
+
+class RewardPanelAtHeight : public AtHeight<> {};
+
+// Many rewards stand in rows as many as the window has room for: none is cut in half, and where more rows follow
+// than fit, an arrow says so.
+TEST_P(RewardPanelAtHeight, ShowsEveryRowWholeOrThatMoreFollow) {
+    logIn();
+    const std::string reward = "90033*5,";
+    for (const int count : {5, 10, 12, 20}) {
+        std::string rewards;
+        for (int i = 0; i < count; ++i) rewards += reward;
+        showRewardPanel(runningScene(), rewards, {}, "奖励预览");
+        settle();
+        const SeenNode list = find("listParent");
+        EXPECT_THAT(cutInBox(list, {"checkInfoBtn"}), testing::IsEmpty()) << count;
+        const bool scrolls = shows("moreBelow");
+        EXPECT_EQ(scrolls, count > 12 && GetParam() < 1136) << count << ": three rows fit at the least, six at 568";
+        if (!scrolls) {
+            EXPECT_EQ(findAll("checkInfoBtn").size(), static_cast<std::size_t>(count)) << count;
+        }
+        tapThenSettle("sureBtn");
+        wait(3.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, RewardPanelAtHeight, testing::Values(854, 960, 1136, 1386));
 
 }  // namespace
 }  // namespace vesk

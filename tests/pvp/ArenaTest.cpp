@@ -1,6 +1,7 @@
 // The hub, the arena and the contest, by real taps.
 #include "PvpScenario.h"
 #include "data/PvpRules.h"
+#include "engine/ScrollView.h"
 #include "sandbox/World.h"
 
 namespace vesk {
@@ -8,6 +9,7 @@ namespace {
 
 using Hub = PvpScenario;
 using Arena = PvpScenario;
+using testing::IsEmpty;
 
 TEST(ArenaRules, RewardsChangeAtTheEdgesOfTheirBands) {
     const std::pair<int, RankReward> cases[] = {
@@ -258,6 +260,35 @@ TEST_F(Contest, TakesRevengeAndExchangesPrestige) {
     tapBeside("需要威望:600", "shiyong");
     EXPECT_TRUE(shows("威望不足"));
 }
+
+class ContestAtHeight : public AtHeight<Contest> {};
+
+// Where the window has room for every foe in a taller row, the revenge list fills the window with them, their heroes
+// larger, and each row's button still takes its revenge.
+TEST_P(ContestAtHeight, TheRevengeListFillsATallWindow) {
+    logIn();
+    open(scene::kContest);
+    tapThenSettle("chouren");
+    const SeenNode list = find("list");
+    const auto& rows = dynamic_cast<const TableView&>(*list.node);
+    const std::size_t foes = findAll("fuchou").size();
+    ASSERT_EQ(foes, 4);
+    const float rowHeight = rows.contentLength() / static_cast<float>(foes);
+    EXPECT_EQ(rowHeight > 100, GetParam() >= 1386) << rowHeight;
+    if (GetParam() >= 1386) {
+        EXPECT_GT(rows.contentLength(), 0.9f * list.box.height) << "half the window stands empty";
+    }
+    if (rows.contentLength() <= list.box.height) {
+        EXPECT_THAT(cutInBox(list, {"fuchou"}), IsEmpty());
+    }
+
+    const std::string foe = sandbox().world().view(sandbox::botId(24)).name;
+    tapBeside(foe, "fuchou");
+    wait(0.5);
+    EXPECT_EQ(sent(endpoint::updateRevengeData), fmt::format("&id={}", sandbox::botId(24)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ContestAtHeight, testing::Values(854, 960, 1136, 1386));
 
 }  // namespace
 }  // namespace vesk

@@ -40,6 +40,10 @@ public:
     void tapRow(std::string_view nameOrText, std::size_t fromTop);
     // Taps an edit box and types into it.
     void fillIn(std::string_view box, std::string_view text);
+
+    // What a box shows only in part, as a reader sees it at rest: those of its lines of text that its foot or top cuts
+    // in two, and those of its nodes of the given names (rows of icons) that it cuts.
+    std::vector<std::string> cutInBox(const SeenNode& box, std::initializer_list<std::string_view> rowNames = {});
 };
 
 class Scenario : public testing::Test, public TestDriver {

@@ -11,6 +11,9 @@ constexpr float kPageWidth = kDesignWidth;
 constexpr float kSwipeTravel = kPageWidth / 5, kTapTravel = 5;
 constexpr double kSlideSeconds = 0.2;
 constexpr float kLargestCardScale = 1.3f;
+// The name plate stands this far over the band's top, or inside it under the strip where the screen is short.
+constexpr float kHeadingRise = 14, kHeadingDrop = 13, kHeadingHalf = 11;
+constexpr float kStripGap = 1;
 
 void slideTo(Node& node, float x, bool animate) {
     const Vec2 target{x, node.position().y};
@@ -33,11 +36,10 @@ LineupPages::LineupPages(const PlayerState& owner, int firstPage)
       buddies_(node("buddiesLayer").add<BuddiesPage>(owner)),
       page_(pages_.isPosition(firstPage) || firstPage == pages_.buddies() ? firstPage : 1) {
     initRoleHeadScroll();
-    // A card stands on the touch band's foot and is no taller than the band.
-    const float room = node("touchBand").size().height;
+    const float cardRoom = fitAroundBand();
     for (int page = 1; page <= pages_.open; ++page) {
         Node& card = node("cardParent").add<Layout>("camp/card").setTag(page);
-        const float scale = std::min(room / card.size().height, kLargestCardScale);
+        const float scale = std::min(cardRoom / card.size().height, kLargestCardScale);
         card.setPosition((static_cast<float>(page) - 0.5f) * kPageWidth, card.size().height * scale / 2);
         card.setScale(scale);
         drawCard(page);
@@ -52,6 +54,46 @@ LineupPages::LineupPages(const PlayerState& owner, int firstPage)
     onUpdate([this](double) { updateCard(); });
     slide(0, false);
     showPage(page_, false);
+}
+
+// The touch band is fixed from the screen's foot, so the strip, the name plate and the slots make room around it.
+// Gives the height that a card may take: the band's, less the name plate where that has to come inside it.
+float LineupPages::fitAroundBand() {
+    const Rect band = node("touchBand").boxInParent();
+    Node& strip = node("strip");
+    const float stripRoom = strip.position().y - band.top() - kStripGap;
+    if (stripRoom < strip.size().height) {
+        // Drawn smaller, the strip still spans the screen and shows as many cells more.
+        const float scale = stripRoom / strip.size().height;
+        TableView& cells = tableView("headPanel");
+        cells.setSize({std::min(cells.size().width / scale, cells.contentLength()), cells.size().height});
+        strip.setSize({strip.size().width / scale, strip.size().height}).setScale(scale);
+        sprite("stripBand").setPosition(strip.size().width / 2, strip.size().height / 2);
+        sprite("stripBand").setSize(strip.size());
+        cells.setPosition(strip.size().width / 2, cells.position().y);
+    }
+    const float stripFoot = strip.boxInParent().y;
+
+    // The slots stand in two columns of three from the stats to the strip.
+    Node& stage = node("stage");
+    const float stageHeight = stripFoot - stage.position().y;
+    stage.setSize({stage.size().width, stageHeight});
+    // A slot reaches 30 points under its centre, its name plate included, and 20 over it.
+    constexpr float kSlotFoot = 32, kSlotHead = 21;
+    constexpr std::string_view kColumns[][3] = {{"headBtn", "weaponBtn", "horseBtn"},
+                                                {"nickBtn", "clothBtn", "bookBtn"}};
+    for (const auto& column : kColumns) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            Node& slot = *node(fmt::format("mark{}", column[row])).parent();
+            const float share = 1 - static_cast<float>(row) / 2;
+            slot.setPosition(slot.position().x, kSlotFoot + share * (stageHeight - kSlotFoot - kSlotHead));
+        }
+    }
+
+    Node& heading = node("nameHeading");
+    const float headingY = std::min(band.top() + kHeadingRise, stripFoot - kHeadingDrop);
+    heading.setPosition(heading.position().x, headingY);
+    return std::min(band.height, headingY - kHeadingHalf - band.y);
 }
 
 void LineupPages::showPage(int page, bool animate) {

@@ -33,6 +33,7 @@ public:
 private:
     enum class Redraw { Done, Settle, WornItems, Texts };
 
+    float fitAroundBand();
     void initRoleHeadScroll();
     void fillHeadCell(View& cell, int page) const;
     void markHeadCell(View& cell, int page) const;

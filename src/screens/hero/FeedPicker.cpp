@@ -24,6 +24,7 @@ public:
         onTap("backBtn", leave, sound::kClose);
         showRows(list(), kObjectRowLayout, offered_, [this](View& row, const RoleInfo& card) { fillRow(row, card); },
                  {.firstAtBottom = true, .tapped = [this](int index) { toggle(index); }});
+        fitPickerToRows(*this);
         show("nothing", offered_.empty());
         showCounters();
     }

@@ -4,6 +4,7 @@
 #include "screens/hero/HeroViews.h"
 #include "ui/DetailPopup.h"
 #include "ui/Effects.h"
+#include "ui/ListFit.h"
 #include "ui/ObjectRow.h"
 #include "ui/Tutorial.h"
 
@@ -110,6 +111,7 @@ public:
         setZ(kDetailPopupZ).setPosition(host.toLocal({}));
         showHeader(hero);
         Dossier(scrollView("listParent"), hero);
+        keepLinesWhole(scrollView("listParent"), LineFit::KeepSize);
         if (hero.getId() != kNoId) offerButtons(hero, mode);
         closeOnTapBeside();
 

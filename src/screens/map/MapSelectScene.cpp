@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kShortList = 6;  // a list of normal worlds up to this long always opens at its top
 constexpr float kStatusMargin = 7;
+constexpr float kVistaLeast = 80;  // a lower room under the special stages is left to the screen's ground
 
 struct TabButton {
     const char* name;
@@ -83,6 +84,7 @@ private:
         show("btn_3", tab_ != Tab::Special);
         show("btn_4", tab_ == Tab::Elite);
         show("heroS", tab_ == Tab::Elite);
+        show("vista", tab_ == Tab::Special && node("vista").size().height >= kVistaLeast);
         setNumber("heroCount", eliteFightsLeft());
     }
 

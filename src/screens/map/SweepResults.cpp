@@ -4,6 +4,7 @@
 #include "screens/map/MapPanels.h"
 #include "ui/Bars.h"
 #include "ui/Icons.h"
+#include "ui/ListFit.h"
 #include "ui/RewardCells.h"
 #include "ui/RowList.h"
 
@@ -78,7 +79,16 @@ void showBonusPanel(PopupOwner owner, std::string_view dropText, Callback then) 
     if (drops.size() == 1) {
         fillDrop(panel.node("bonusItemParent").add<View>("map/ui_tc_libao_04"), drops.front());
     } else {
-        showRows(panel.tableView("bonusItemParent"), "map/ui_tc_libao_04", drops, fillDrop, {.firstAtBottom = true});
+        // The panel is as high as its drops, as far as the window allows, and says so when more lie below.
+        constexpr float kWindowMargin = 130;
+        TableView& list = panel.tableView("bonusItemParent");
+        showRows(list, "map/ui_tc_libao_04", drops, fillDrop, {.firstAtBottom = true});
+        const float frameBefore = panel.node("frame").size().height;
+        fitFrameToList(panel, list, list.contentLength(), {.largest = panel.size().height - kWindowMargin});
+        Node& halo = panel.node("halo");
+        halo.setPosition(halo.position() + Vec2{0, (panel.node("frame").size().height - frameBefore) / 2});
+        list.reload();
+        keepLinesWhole(list);
     }
     blackBg(panel, kMenuPriority, [&panel, then = std::move(then)] {
         panel.close();

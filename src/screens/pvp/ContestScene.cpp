@@ -24,13 +24,20 @@ public:
             setGlobalData(reply.data);
             TopInit();
             const Json::Array& foes = reply.data["competePlayers"].items();
-            showRows(tableView("list"), "pvp/ui_biwu_2", foes, std::bind_front(&RevengeTab::fillRow, this));
+            showRows(tableView("list"), rowLayoutFor(foes.size()), foes, std::bind_front(&RevengeTab::fillRow, this));
             show("nobody", foes.empty());
             showContestGains();
         });
     }
 
 private:
+    // Where the window has room for every foe in a taller row, their heroes are shown larger.
+    std::string rowLayoutFor(std::size_t foes) const {
+        constexpr float kTallRow = 128;
+        const bool roomy = foes > 0 && static_cast<float>(foes) * kTallRow <= tableView("list").size().height;
+        return roomy ? "pvp/revenge_tall" : "pvp/ui_biwu_2";
+    }
+
     void fillRow(View& row, const Json& foe) {
         row.setText("level", "Lv." + foe["level"].text());
         row.setText("name", foe["playerName"].text());

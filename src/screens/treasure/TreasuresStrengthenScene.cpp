@@ -63,6 +63,7 @@ public:
         showRows(tableView("cardParent"), kObjectRowLayout, candidates_,
                  [this](View& row, const Treasure& candidate) { fillRow(row, candidate); },
                  {.tapped = [this](int index) { toggle(candidates_[index].getId()); }});
+        fitPickerToRows(*this);
         showTotals();
     }
 

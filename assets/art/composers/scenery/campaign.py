@@ -14,6 +14,7 @@ MAP_SIZE = (640, 1440)
 MAP_HORIZON = 190
 FIELD_SIZE = (640, 1200)
 BANNER_SIZE = (720, 210)
+VISTA_SIZE = (720, 600)
 FIRST_ELITE, FIRST_SPECIAL = 30001, 40001
 
 
@@ -399,6 +400,48 @@ def banner(name, title, land, elite=False, figure=""):
     )
 
 
+def _signpost(canvas, x, y, scale=1):
+    """A weathered post by the road, its two boards pointing on and back."""
+    wood, board = built.WOOD, mix(canvas.palette.wall, built.WOOD, 0.35)
+    canvas.place(
+        f'<g stroke="{canvas.palette.ink}" stroke-width="1.3" stroke-linejoin="round">'
+        f'<rect x="-3" y="-96" width="6" height="96" fill="{wood}"/>'
+        f'<path d="M-2-88H34L44-80L34-72H-2Z" fill="{board}"/><path d="M2-64H-32L-42-56L-32-48H2Z" fill="{board}"/>'
+        f'<path d="M6-80H30M-8-56H-28" stroke-width="2.2" opacity=".7"/></g>',
+        x,
+        y,
+        scale,
+    )
+
+
+def vista():
+    """A road into the hills, for the empty foot of a short list: its middle band reads alone, since a low window
+    shows only that."""
+    width, height = VISTA_SIZE
+    canvas = Canvas("map/special_vista", width, height, Palette())
+    palette = canvas.palette
+    nature.sky(canvas, 300)
+    nature.sun(canvas, 590, 140, 28)
+    nature.birds(canvas, 210, 175, 4, 0.9)
+    nature.mountain_range(canvas, 300, 190, 0.72, 230)
+    nature.crag(canvas, 470, 350, 220, 120, 0.3)
+    built.pavilion(canvas, 470, 234, 0.8)
+    nature.mist(canvas, 320, 60)
+    nature.mountain_range(canvas, 400, 120, 0.4, 260)
+    nature.mist(canvas, 400, 45, 0.7)
+    nature.bank(canvas, [(-20, 420), (220, 412), (470, 432), (740, 414)], height + 60, palette.ground)
+    road = curve([(250, height + 20), (330, 540), (250, 470), (430, 426)])
+    canvas.add(canvas.stroke(road, 70, palette.road, 0.9, blunt=True))
+    nature.cloud(canvas, 170, 280, 0.9, 0.6)
+    _signpost(canvas, 395, 440, 0.8)
+    nature.pine(canvas, 95, 520, 2)
+    nature.rock(canvas, 610, 500, 1.4)
+    nature.tree(canvas, 650, 470, 1.2)
+    for _ in range(18):
+        nature.tuft(canvas, canvas.roll(0, width), canvas.roll(450, height), 1.3)
+    return canvas.finish(0.35)
+
+
 def _stem(cell):
     return cell.partition(".")[0]
 
@@ -458,6 +501,7 @@ def pictures():
         ),
     )
     yield from _banners(worlds)
+    yield vista()
     for verse in art.read_tsv(art.ASSETS / "art" / "verses.tsv"):
         is_name = verse["picture"].startswith("world_name")
         yield caption(
