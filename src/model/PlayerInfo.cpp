@@ -19,7 +19,7 @@ void PlayerInfo::setLevel(int level) {
     level_ = level;
 }
 
-void PlayerInfo::merge(const Json& cardPlayer, int highestLevel) {
+void PlayerInfo::merge(const Json& cardPlayer) {
     // What is no integer leaves the field alone, as does a number outside the field's bounds, which is logged.
     const auto take = [&](std::string_view member, auto& field, std::int64_t lowest, std::int64_t highest) {
         const std::optional<std::int64_t> value = cardPlayer[member].optionalInteger();
@@ -39,7 +39,7 @@ void PlayerInfo::merge(const Json& cardPlayer, int highestLevel) {
     playerId = cardPlayer["playerId"].integer(playerId);
     playerTid = cardPlayer["templateId"].integer(playerTid);
     name = cardPlayer["name"].text(name);
-    if (int level = getUncappedLevel(); take("level", level, 1, highestLevel)) setLevel(level);
+    if (int level = getUncappedLevel(); take("level", level, 1, kLargestCount)) setLevel(level);
     takeCount("vip", vip);
     takeAmount("pay", pay);
     takeAmount("exp", exp);

@@ -51,9 +51,9 @@ public:
     void resetLevelIsChange() { isLevelChange_ = false; }
 
     // Takes the members that a `cardPlayer` object holds; the others stay as they are. So does a member whose value no
-    // player can hold: a level outside 1 to `highestLevel`, or a negative amount. It is logged, since a screen that
-    // took it could shut the player out (a level gate) or show a debt.
-    void merge(const Json& cardPlayer, int highestLevel);
+    // player can hold: a level below 1, or a negative amount. It is logged, since a screen that took it could shut the
+    // player out (a level gate) or show a debt. A level above the last one is kept, and `getLevel` answers the last.
+    void merge(const Json& cardPlayer);
 
 private:
     std::optional<int> level_;

@@ -15,21 +15,9 @@ void mergeCounters(const Json& list, VariableEverInfo& counters) {
     mergeList(list, counters, &VariableEverInfo::setVariableEvers);
 }
 
-// The last level of the level table, which no player passes.
-int highestLevelIn(const Tables& tables) {
-    constexpr std::string_view kLevels = "roleLevelExps_config";
-    if (!tables.isDeclared(kLevels)) return kMaxPlayerLevel;
-    int highest = 1;
-    for (const ConfigRow& row : tables[kLevels].rows()) {
-        highest = std::max(highest, static_cast<int>(row.integer("level")));
-    }
-    return highest;
-}
-
 }  // namespace
 
-PlayerState::PlayerState(std::shared_ptr<const Tables> tables)
-    : tables_(std::move(tables)), highestLevel_(highestLevelIn(*tables_)) {}
+PlayerState::PlayerState(std::shared_ptr<const Tables> tables) : tables_(std::move(tables)) {}
 
 PlayerState::~PlayerState() = default;
 
@@ -73,7 +61,7 @@ void PlayerState::setGlobalData(const Json& data) {
 
 void PlayerState::mergePlayer(const Json& cardPlayer) {
     if (!cardPlayer.isObject()) return;  // the server says "null" when there is no player yet
-    playerInfo.merge(cardPlayer, highestLevel_);
+    playerInfo.merge(cardPlayer);
     hasPlayer_ = true;
     if (onPlayerMerged) onPlayerMerged();
 }

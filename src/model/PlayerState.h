@@ -87,7 +87,6 @@ private:
     void mergeBag(const Json& playerBag);
     void mergeFriends(const Json& data);
 
-    int highestLevel_;
     bool hasPlayer_ = false;
     bool hasCampaign_ = false;
     bool hasRecruitInfo_ = false;

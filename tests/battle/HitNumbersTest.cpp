@@ -1,5 +1,7 @@
 // The numbers of a skill's hits stay readable: those on one card never overlap one another, and none leaves the
 // window, on the shortest and on a tall one, in a given fight, in the tower and in the prologue.
+#include <set>
+
 #include "BattleScenario.h"
 #include "net/Endpoints.h"
 
@@ -136,6 +138,108 @@ TEST_P(HitNumbers, ThePrologueCriticalsStandApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, HitNumbers, testing::Values(854, 1386));
+
+// Where a hit's number is thrown, what it shows, and how long it stays: whatever its lift does to its drawing.
+class HitNumberPlace : public BattleScenario {
+protected:
+    HitNumberPlace() {
+        logIn();
+        startGivenBattle({.replay = skirmish(), .onEnd = [](Node&) {}});
+        frames(1);
+    }
+
+    std::vector<Layout*> numbers() {
+        std::vector<Layout*> all;
+        for (Node* child : field().children()) {
+            if (child->name() == kNumber) all.push_back(static_cast<Layout*>(child));
+        }
+        return all;
+    }
+    Layout& hit(battle::BattleRole& target, battle::Hit hit) {
+        const std::vector<Layout*> before = numbers();
+        target.damage(hit);
+        for (Layout* number : numbers()) {
+            if (std::ranges::find(before, number) == before.end()) return *number;
+        }
+        throw Error("the hit threw no number");
+    }
+};
+
+// In the field's units, where the card layer stands at the art scale.
+long fieldUnits(float points) {
+    return std::lround(points / kArtScale);
+}
+
+TEST_F(HitNumberPlace, TheNumberShowsTheFlooredShareWhereItsHitLands) {
+    struct Case {
+        int skillId;
+        bool critical;
+        double share;
+        std::string text, digits, icon;
+    };
+    const Case cases[] = {
+        {0, false, 250.9, "/250", "Text_WarNumber_03", ""},
+        {0, true, 0.4, "/1", "Text_WarNumber_01", ""},
+        {kBurnTick, true, 99, "/99", "Text_WarNumber_01", "Text/Text_War_03"},
+        {130000, false, 7, "/7", "Text_WarNumber_03", "Text/Text_War_02"},
+    };
+    battle::BattleRole& target = card(11);
+    for (const Case& each : cases) {
+        target.criticle = each.critical;
+        Layout& number = hit(target, {.value = each.share, .scattered = true, .skillId = each.skillId});
+        EXPECT_EQ(number.z(), 50000);
+        EXPECT_EQ(number.digits("number").text(), each.text);
+        EXPECT_EQ(number.digits("number").pictureName(), each.digits);
+        EXPECT_EQ(number.node("critical").isVisible(), each.critical) << each.text;
+        if (each.critical) {
+            const Vec2 word = number.node("critical").position();
+            EXPECT_EQ((std::pair{fieldUnits(word.x), fieldUnits(word.y)}), (std::pair{0L, 75L}));
+        }
+        if (each.icon.empty()) {
+            const Vec2 aside = number.position() - target.position();
+            for (const float way : {aside.x, aside.y}) {
+                EXPECT_THAT(fieldUnits(way), testing::AnyOf(-30, 0, 30));
+            }
+            continue;
+        }
+        // A tick's number stands 90 above the card without a move aside, its icon left of the digits.
+        const Vec2 rise = number.position() - target.position();
+        EXPECT_EQ((std::pair{rise.x, fieldUnits(rise.y)}), (std::pair{0.0f, 90L}));
+        EXPECT_EQ(number.sprite("tick").pictureName(), each.icon);
+        const float width = number.node("number").size().width;
+        const Vec2 icon = number.node("tick").position();
+        EXPECT_EQ((std::pair{fieldUnits(icon.x + width / 2), icon.y}), (std::pair{-80L, 0.0f})) << each.icon;
+    }
+    target.criticle = false;
+
+    // The first hit of a skill lands on the card; the later ones stand aside across and up and down apart.
+    EXPECT_EQ(hit(target, {.value = 10}).position(), target.position());
+    std::set<long> across, upAndDown;
+    bool apart = false;
+    for (int later = 0; later < 40; ++later) {
+        const Vec2 aside = hit(target, {.value = 10, .scattered = true}).position() - target.position();
+        across.insert(fieldUnits(aside.x)), upAndDown.insert(fieldUnits(aside.y));
+        apart = apart || aside.x != aside.y;
+    }
+    EXPECT_EQ(across, (std::set<long>{-30, 0, 30}));
+    EXPECT_EQ(upAndDown, across);
+    EXPECT_TRUE(apart);
+}
+
+// More numbers than a card has room for: the oldest stops showing, yet stays on the field as long as the others.
+TEST_F(HitNumberPlace, ANumberHiddenEarlyGoesWhenItsAnimationEnds) {
+    ASSERT_EQ(timeScale(), 1);
+    battle::BattleRole& target = card(16);
+    Handle<Layout> first = hit(target, {.value = 5});
+    for (int later = 0; later < 4; ++later) hit(target, {.value = 5, .scattered = true});
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isVisible());
+    wait(0.5);
+    EXPECT_TRUE(first) << "taken away before its animation ended";
+    wait(0.5);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(numbers().empty());
+}
 
 }  // namespace
 }  // namespace vesk

@@ -168,7 +168,7 @@ Ids profileOf(const PlayerInfo& player) {
             player.energy2};
 }
 
-// A level outside the level table would shut the player out of screens that it gates; a debt is nothing to show.
+// A level below the first would shut the player out of screens that it gates; a debt is nothing to show.
 TEST_F(Merge, AValueThatNoPlayerCanHoldIsLoggedAndTheOldOneKept) {
     std::vector<std::string> warnings;
     log::redirect([&](log::Level level, std::string_view line) {
@@ -177,9 +177,9 @@ TEST_F(Merge, AValueThatNoPlayerCanHoldIsLoggedAndTheOldOneKept) {
     merge(kFullState);
     const Ids held = profileOf(state.playerInfo);
     const std::pair<std::string_view, Json> impossible[] = {
-        {"level", -1},   {"level", 0},     {"level", "81"},    {"level", 1e18},   {"money", -1},    {"gold", "-5"},
-        {"energy1", -1}, {"energy2", -20}, {"expPoint", -1},   {"shopPoint", -1}, {"fame", -1},     {"exp", -1},
-        {"pay", -3},     {"vip", -1},      {"forcePoint", -1}, {"gold", 1e18},    {"energy1", 1e10}};
+        {"level", -1},    {"level", 0},       {"level", 1e18},   {"money", -1},    {"gold", "-5"}, {"energy1", -1},
+        {"energy2", -20}, {"expPoint", -1},   {"shopPoint", -1}, {"fame", -1},     {"exp", -1},    {"pay", -3},
+        {"vip", -1},      {"forcePoint", -1}, {"gold", 1e18},    {"energy1", 1e10}};
     for (const auto& [member, value] : impossible) {
         warnings.clear();
         state.setGlobalData(Json::object({{"cardPlayer", Json::object({{std::string(member), value}})}}));
@@ -195,6 +195,19 @@ TEST_F(Merge, AValueThatNoPlayerCanHoldIsLoggedAndTheOldOneKept) {
     merge(R"({"cardPlayer": {"level": "80"}})");
     EXPECT_EQ(state.playerInfo.getLevel(), 80);
     EXPECT_TRUE(state.playerInfo.LevelIsChange());
+}
+
+// The server may send a level past the last row of the level table: it is kept, and read as the last level. Stamina
+// and the second energy may stand above their caps, which items allow.
+TEST_F(Merge, ALevelPastTheLastAndAnEnergyPastItsCapAreKept) {
+    merge(kFullState);
+    merge(R"({"cardPlayer": {"level": "81", "energy1": 151, "energy2": 45, "vip": 0}})");
+    const PlayerInfo& player = state.playerInfo;
+    EXPECT_EQ((Ids{player.getUncappedLevel(), player.getLevel(), player.energy1, player.energy2, player.vip}),
+              (Ids{81, 80, 151, 45, 0}));
+    EXPECT_TRUE(player.LevelIsChange());
+    merge(R"({"cardPlayer": {"level": 120}})");
+    EXPECT_EQ((Ids{player.getUncappedLevel(), player.getLevel()}), (Ids{120, 80}));
 }
 
 TEST_F(Merge, ACopyOutlivesItsListAndFollowsTheLineup) {

@@ -26,8 +26,10 @@ protected:
         } else if (mode == scene::kContest) {
             tap("icon3");
         } else {
-            tapThenSettle("pieceBtn");
-            tapThenSettle("atkBtn");
+            if (!shows("itemAtkBtn")) {  // a way back from a fight may open the screen on its list of opponents
+                tapThenSettle("pieceBtn");
+                tapThenSettle("atkBtn");
+            }
             tapBeside(pvp::grabState().opponents[0].name, "itemAtkBtn");
         }
         wait(0.5);
@@ -71,18 +73,20 @@ TEST_F(Handoff, AGarbledLevelInTheFightsReplyDoesNotShutTheWayBack) {
     EXPECT_EQ(scene(), scene::kArena);
 }
 
-// Should the way back be refused all the same, the player is not left on a fight that is over.
-TEST_F(Handoff, AFightWhoseWayBackIsRefusedLeadsHome) {
+// Either panel's confirm leads back to the mode's screen. Should that way be refused all the same, the player is not
+// left on a fight that is over.
+TEST_F(Handoff, AFightLeadsBackToItsModeOrHomeWhenThatIsRefused) {
     const int level = global().playerInfo.getLevel();
-    const std::pair<std::string_view, bool> fights[] = {
-        {scene::kArena, true}, {scene::kContest, false}, {scene::kGrab, true}};
-    for (const auto& [mode, won] : fights) {
+    const std::tuple<std::string_view, bool, bool> fights[] = {
+        {scene::kArena, true, true},    {scene::kArena, false, false}, {scene::kContest, false, true},
+        {scene::kContest, true, false}, {scene::kGrab, true, true},    {scene::kGrab, false, false}};
+    for (const auto& [mode, won, refused] : fights) {
         decide(fightPath(mode), won);
         fightIn(mode);
         watchBattle();
-        global().playerInfo.setLevel(1);  // below every mode's gate
+        if (refused) global().playerInfo.setLevel(1);  // below every mode's gate
         EXPECT_EQ(confirmResult(), won) << mode;
-        EXPECT_EQ(scene(), scene::kHome) << mode;
+        EXPECT_EQ(scene(), refused ? scene::kHome : mode) << mode << (won ? " won" : " lost");
         global().playerInfo.setLevel(level);
     }
 }

@@ -16,6 +16,7 @@ constexpr int kBlockZ = 200, kNoticeZ = 10000, kWordZ = 30000, kDamageNumberZ = 
 constexpr int kRageForAttack = 2, kFullRage = 4;
 constexpr double kHpRunSeconds = 0.1, kHpTrailSeconds = 0.6, kStatusSeconds = 1.5;
 constexpr float kFeetDrop = 80 * kArtScale, kScatter = 30 * kArtScale, kTickRise = 90 * kArtScale;
+constexpr float kTickIconLeft = 80 * kArtScale;  // the icon's middle, from the first digit
 constexpr float kFullFigureRise = 62, kCriticalScale = 1.1f;
 
 // Shares of a whole number may add up to a hair below it.
@@ -202,7 +203,7 @@ void BattleRole::showNumber(std::int64_t value, const Hit& hit) {
     if (hit.skillId == kBurnTickSkill || hit.skillId == kPoisonTickSkill) {
         Sprite& icon = number.sprite("tick");
         icon.setPicture(hit.skillId == kBurnTickSkill ? "Text/Text_War_03" : "Text/Text_War_02");
-        icon.setPosition(-number.node("number").size().width / 2, 0);
+        icon.setPosition(-number.node("number").size().width / 2 - kTickIconLeft, 0);
         number.setPosition(position() + Vec2{0, kTickRise});
     } else if (hit.scattered) {
         const auto aside = [] { return kScatter * static_cast<float>(director().effectsRandom().between(-1, 1)); };
