@@ -40,7 +40,7 @@ void Client::frame(double seconds) {
 
 void Client::onScriptError(const std::string& message) {
     // A rule first, so that an error stands apart from the lines around it in the console.
-    log::error("----------------------------------------");
+    log::info("----------------------------------------");
     log::error("{}", message);
     services.native.methods({"CustomAgent", message});
     if (onError) onError(message);
