@@ -33,6 +33,8 @@ public:
     Label& setAlign(Align align);
     Label& setOutline(float width, Color color = {22, 16, 12});
     std::string_view kind() const override { return "label"; }
+    // What its lines cover of its box, in world space: narrower than the box where the label wraps.
+    Rect inkBox() const;
 
 private:
     struct Line {
