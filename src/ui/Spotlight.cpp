@@ -145,6 +145,14 @@ bool isAFigure(std::string_view text) {
                                  }) <= static_cast<std::ptrdiff_t>(kLongest);
 }
 
+// What the player holds out of what is needed, "0/250": read in a list as on the screen.
+bool isACount(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return slash != std::string_view::npos && slash > 0 && isDigit(text[slash - 1]) && slash + 1 < text.size() &&
+           isDigit(text[slash + 1]);
+}
+
 // A label that a layout calls a name ("roleName", "tzName1") writes the name of a hero, an item or a bond.
 bool isAName(const Node& node) {
     return node.name().find("name") != std::string::npos || node.name().find("Name") != std::string::npos;
@@ -225,8 +233,12 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
     const Rect whole = box.intersection(windowBox());
     const bool whollyInView = !showing.empty() && holdsWhole(showing, whole);
     // A screen's names, and what a layout marks, count as much as a popup's figures; its figures less.
-    const auto read = [&seen, &clip](const Rect& shown, bool counts = false) {
-        (clip != windowBox() ? seen.listed : seen.inPopup || counts ? seen.figures : seen.read).push_back(shown);
+    const bool isCount = label && isACount(label->text()) && !isOnTheTopBar(node);
+    const auto read = [&seen, &clip, isCount](const Rect& shown, bool counts = false) {
+        (clip != windowBox() && !isCount     ? seen.listed
+         : seen.inPopup || counts || isCount ? seen.figures
+                                             : seen.read)
+            .push_back(shown);
     };
     if (isBarButton(node)) seen.bar.push_back(showing);
     if (isFigure && whollyInView && isACounter(node)) {

@@ -1,4 +1,5 @@
 // A new player does whatever the guide points at, and between her lessons fights on through the campaign.
+#include <cctype>
 #include <set>
 
 #include "base/Text.h"
@@ -105,6 +106,13 @@ protected:
         const std::u32string characters = decodeUtf8(text);
         return holdsAFigure(text) &&
                std::ranges::count_if(characters, [](char32_t c) { return c != U' ' && c != U'\n'; }) <= 6;
+    }
+
+    // What the player holds out of what is needed, "0/250": read in a list too.
+    static bool isACount(const std::string& text) {
+        const std::size_t slash = text.find('/');
+        return slash != std::string::npos && slash > 0 && std::isdigit(static_cast<unsigned char>(text[slash - 1])) &&
+               slash + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[slash + 1]));
     }
 
     // The button of one of several like cards or rows, each with its own, smaller than a quarter of the window, that
@@ -215,9 +223,10 @@ protected:
             // The words of a card's or a row's button, which say what it gives for the price or the count beside.
             const auto* button = node.node->parent() ? dynamic_cast<const Button*>(node.node->parent()) : nullptr;
             const bool isButtonWords = button && !node.text.empty() && isACardsButton(*button, seen);
-            const bool isMark = within(node.node, "titleNode") || inA(node.node, "heading") || isMarked || isAName ||
-                                isStars || isButtonWords || (inPopup && isAFigure(node.text)) ||
-                                (isAFigure(node.text) && !within(node.node, "topBar") && !inAList(node.node));
+            const bool isMark =
+                within(node.node, "titleNode") || inA(node.node, "heading") || isMarked || isAName || isStars ||
+                isButtonWords || (inPopup && isAFigure(node.text)) ||
+                (isAFigure(node.text) && !within(node.node, "topBar") && (!inAList(node.node) || isACount(node.text)));
             // The player's silver, gold and power, which the player watches, under a popup too, while the rewards of
             // a closed reward panel fly to them and land.
             constexpr std::string_view kCounters[] = {"money", "gold", "fightValueParent"};
@@ -258,10 +267,10 @@ protected:
         // The steps she cannot keep off what is read, on the shortest window, where she stands at the left or the
         // right edge: the recruiting page's banners reach down to the bar, and the arrow above 阵容 leaves her bubble
         // no band below the lowest banner's heading; on the rank-up page the two forms, the stats and the material
-        // fill the height, and she stands over the top of the current form.
+        // fill the height, and she stands over the top of the current form, or over the material and its count.
         constexpr float kShortWindow = 450;
         const bool isCrowded = (scene() == scene::kShop && tutorial::atAny({{4, 9}})) ||
-                               (scene() == scene::kHeroRankUp && tutorial::atAny({{2, 4}}));
+                               (scene() == scene::kHeroRankUp && tutorial::atAny({{2, 4}, {2, 5}}));
         if (isCrowded && windowSize().height < kShortWindow) marks.clear();
         marks.insert(marks.end(), counters.begin(), counters.end());
         const auto [chapter, step] = tutorial::current();
