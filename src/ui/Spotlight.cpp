@@ -285,7 +285,8 @@ bool showsAFigure(const Node& node, const Node& skipped) {
 // card gives for it, and are read with it. The words' boxes.
 void readCardsButtons(Seen& seen) {
     const Rect window = windowBox();
-    for (const auto& [button, inList] : seen.buttons) {
+    for (const Seen::Worded& worded : seen.buttons) {
+        const Button* button = worded.button;
         const Node* card = button->parent();
         const Rect box = card ? card->worldBox() : Rect{};
         if (!card || box.width * box.height > window.width * window.height / 4) continue;
@@ -296,7 +297,7 @@ void readCardsButtons(Seen& seen) {
         for (const Node* child : button->children()) {
             const auto* words = dynamic_cast<const Label*>(child);
             if (!words || words->text().empty() || !words->isVisible()) continue;
-            (inList ? seen.listed : seen.figures).push_back(words->worldBox().intersection(window));
+            (worded.inList ? seen.listed : seen.figures).push_back(words->worldBox().intersection(window));
         }
     }
 }
