@@ -303,6 +303,16 @@ void Label::rasteriseFor(float pixelsPerPoint) {
     }
 }
 
+Rect Label::inkBox() const {
+    const Rect box = worldBox();
+    if (size().width <= 0) return box;
+    float widest = 0;
+    for (const Line& line : lines_) widest = std::max(widest, line.width);
+    const float slackShare = align_ == Align::Left ? 0 : align_ == Align::Centre ? 0.5f : 1;
+    const float scale = box.width / size().width, inked = std::min(widest, size().width) * scale;
+    return {box.x + (box.width - inked) * slackShare, box.y, inked, box.height};
+}
+
 void Label::drawLines(Canvas& canvas, const Transform& toWorld, std::shared_ptr<Texture> Line::*layer, Color color) {
     const Viewport& viewport = canvas.viewport();
     const bool upright = toWorld.b == 0 && toWorld.c == 0 && toWorld.a > 0 && toWorld.a == toWorld.d;

@@ -35,6 +35,8 @@ public:
     float outlineWidth() const { return outlineWidth_; }  // 0 for none
     Color outlineColor() const { return outlineColor_; }
     std::string_view kind() const override { return "label"; }
+    // What its lines cover of its box, in world space: narrower than the box where the label wraps.
+    Rect inkBox() const;
 
 private:
     struct Line {

@@ -12,6 +12,8 @@ namespace vesk {
 // is dismissed. `callBack` follows "确认" by 0.1 s; a tap elsewhere dismisses the panel without it.
 void showRewardPanel(PopupOwner owner, std::string_view reward, Callback callBack = {},
                      std::optional<std::string> title = std::nullopt);
+// While the rewards of a closed panel fly to the top bar and land there: the player watches the silver and the gold.
+bool rewardsAreLanding();
 
 // Offers to share a picture of the screen.
 void showSharePanel(Node& parent);

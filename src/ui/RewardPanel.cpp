@@ -1,6 +1,7 @@
 #include "base/Random.h"
 #include "engine/Action.h"
 #include "engine/ScrollView.h"
+#include "frame/Client.h"
 #include "ui/GlobalUI.h"
 #include "ui/ListFit.h"
 #include "ui/RewardCells.h"
@@ -17,6 +18,10 @@ std::string_view landingPlaceOf(Tid tid) {
     if (tid == CurrencyTid::kGold) return "goldCounter";
     return tid == CurrencyTid::kMoney ? "silverCounter" : "bag";
 }
+
+struct Landing {
+    Handle<Node> stage;  // while its cells fly to the bars and land
+};
 
 Vec2 randomBend(int farthestX, int farthestY) {
     Random& random = director().effectsRandom();
@@ -112,6 +117,7 @@ private:
         frame_.setVisible(false);
         if (isTitled_) return removeFromParent();
         for (const Flier& flier : fliers_) fly(*flier.cell, node(landingPlaceOf(flier.tid)));
+        if (!fliers_.empty()) client().state<Landing>().stage = *this;
         after(kCloseDelay, [this] { removeFromParent(); });
     }
 
@@ -130,6 +136,10 @@ private:
 };
 
 }  // namespace
+
+bool rewardsAreLanding() {
+    return static_cast<bool>(client().state<Landing>().stage);
+}
 
 void showRewardPanel(PopupOwner owner, std::string_view reward, Callback callBack, std::optional<std::string> title) {
     Node& parent = owner.parent;

@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <span>
 
+#include "base/Text.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Layout.h"
 #include "engine/Sprite.h"
 #include "frame/Client.h"
 #include "frame/HttpUtil.h"
+#include "ui/GlobalUI.h"
 #include "ui/Tutorial.h"
 
 namespace vesk {
@@ -20,7 +22,8 @@ constexpr double kBuildDelay = 0.01;                // lets the target take its 
 constexpr double kPatienceSeconds = 3;              // for a used target to lead on, not counting the wait for a reply
 constexpr float kArrowGap = 10, kFrameMargin = 4;   // the frame stays off the name beneath a control
 constexpr float kArrowBobOut = 6, kArrowBobIn = 4;  // how far the bobbing arrow moves from its place, each way
-constexpr double kSettleTimes[] = {0.25, 0.5, 1};   // when the guide looks again at a screen that was still arriving
+constexpr double kSettleTimes[] = {0.25, 0.5, 1};   // when the arrow alone looks again at a screen still arriving
+constexpr double kStillSeconds = 0.2, kLongestUnseen = 1;  // before she is first drawn
 constexpr float kGuideY = 140, kGuideOnlyY = 90, kGuideHeight = 120;
 
 struct Overlay {
@@ -52,6 +55,13 @@ Rect moved(Rect box, Vec2 by) {
     return box;
 }
 
+// Within a hair's breadth: a box and the one that holds it are worked out along different roads.
+bool holdsWhole(const Rect& outer, const Rect& box) {
+    constexpr float kHair = 0.01f;
+    return box.x >= outer.x - kHair && box.y >= outer.y - kHair && box.right() <= outer.right() + kHair &&
+           box.top() <= outer.top() + kHair;
+}
+
 bool overlaps(const Rect& a, const Rect& b) {
     constexpr float kTouching = 1;  // boxes that only meet at an edge leave both in view
     const Rect common = a.intersection(b);
@@ -60,7 +70,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 // The guide with the words of a step: her figure and her bubble, where they stand once she has landed.
 struct Guide {
-    Handle<Node> layout;
+    Handle<Layout> layout;
     std::array<Rect, 2> parts;  // in the layout's space
 };
 
@@ -99,6 +109,15 @@ struct Seen {
     };
     std::vector<Text> texts;
     std::vector<Rect> controls;
+    // The player's silver, gold and power on the top bar, which the player watches, from under a popup too, while
+    // rewards land on them.
+    std::vector<Rect> counters;
+    // The buttons with words, to tell those of like cards or rows.
+    struct Worded {
+        const Button* button;
+        bool inList;
+    };
+    std::vector<Worded> buttons;
     // What the player reads on the screen or the popup on top, at a glance: its title and headings, written or
     // drawn, its rows of stars, what it names and counts (a hero, an item, a place, an amount, a price, a power, a
     // stat, a level) and what a layout marks as read without being a text, outside its lists and, less, in them where
@@ -117,6 +136,23 @@ bool holdsAFigure(std::string_view text) {
     return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A number, a count, a price, a level or a stat, read at a glance: a longer text that holds a number is a sentence.
+bool isAFigure(std::string_view text) {
+    constexpr std::size_t kLongest = 6;
+    const std::u32string characters = decodeUtf8(text);
+    return holdsAFigure(text) && std::ranges::count_if(characters, [](char32_t c) {
+                                     return c != U' ' && c != U'\n';
+                                 }) <= static_cast<std::ptrdiff_t>(kLongest);
+}
+
+// What the player holds out of what is needed, "0/250": read in a list as on the screen.
+bool isACount(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return slash != std::string_view::npos && slash > 0 && isDigit(text[slash - 1]) && slash + 1 < text.size() &&
+           isDigit(text[slash + 1]);
+}
+
 // A label that a layout calls a name ("roleName", "tzName1") writes the name of a hero, an item or a bond.
 bool isAName(const Node& node) {
     return node.name().find("name") != std::string::npos || node.name().find("Name") != std::string::npos;
@@ -132,6 +168,21 @@ bool isBarButton(const Node& node) {
     if (!dynamic_cast<const Button*>(&node)) return false;
     for (const Node* above = &node; above; above = above->parent()) {
         if (above->name() == "bottomBar") return true;
+    }
+    return false;
+}
+
+bool isOnTheTopBar(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above->name() == "topBar") return true;
+    }
+    return false;
+}
+
+bool isACounter(const Node& node) {
+    constexpr std::string_view kCounters[] = {"money", "gold", "fightValueParent"};
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (std::ranges::find(kCounters, above->name()) != std::end(kCounters)) return isOnTheTopBar(node);
     }
     return false;
 }
@@ -167,25 +218,39 @@ bool isDim(const Node& node, const Rect& box) {
 
 void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen) {
     if (!node.isVisible() || &node == &skipped) return;
-    const Rect box = node.worldBox();
-    if (isDim(node, box)) seen = {.inPopup = true};
-    const Rect showing = box.intersection(clip);
     const auto* label = dynamic_cast<const Label*>(&node);
+    const Rect box = label ? label->inkBox() : node.worldBox();
+    if (isDim(node, box)) seen = {.counters = std::move(seen.counters), .inPopup = true};
+    const Rect showing = box.intersection(clip);
     const auto* button = dynamic_cast<const Button*>(&node);
     const auto* digits = dynamic_cast<const DigitLabel*>(&node);
     const bool isFigure = (label && holdsAFigure(label->text())) || (digits && holdsAFigure(digits->text()));
+    // The top bar's other figures, such as the level and the energies, count as a screen's figures do.
+    const bool isShortFigure =
+        ((label && isAFigure(label->text())) || (digits && isAFigure(digits->text()))) && !isOnTheTopBar(node);
     const bool isNamed = label && !label->text().empty() && isAName(node);
     // Partly scrolled out of its list, a text still shows where the list brings it back.
     const Rect whole = box.intersection(windowBox());
-    const bool whollyInView = !showing.empty() && showing == whole;
+    const bool whollyInView = !showing.empty() && holdsWhole(showing, whole);
     // A screen's names, and what a layout marks, count as much as a popup's figures; its figures less.
-    const auto read = [&seen, &clip](const Rect& shown, bool counts = false) {
-        (clip != windowBox() ? seen.listed : seen.inPopup || counts ? seen.figures : seen.read).push_back(shown);
+    const bool isCount = label && isACount(label->text()) && !isOnTheTopBar(node);
+    const auto read = [&seen, &clip, isCount](const Rect& shown, bool counts = false) {
+        (clip != windowBox() && !isCount     ? seen.listed
+         : seen.inPopup || counts || isCount ? seen.figures
+                                             : seen.read)
+            .push_back(shown);
     };
     if (isBarButton(node)) seen.bar.push_back(showing);
-    if ((isFigure || isNamed) && whollyInView) read(showing, isNamed);
+    if (isFigure && whollyInView && isACounter(node)) {
+        seen.counters.push_back(showing);
+    } else if ((isFigure || isNamed) && whollyInView) {
+        read(showing, isNamed || isShortFigure);
+    }
+    if (button && !button->text().empty() && whollyInView && !isBarButton(node)) {
+        seen.buttons.push_back({button, clip != windowBox()});
+    }
     if (const Rect drawn = isMarked(node) ? drawnBox(node, clip, true) : Rect{};
-        !drawn.empty() && drawn == drawnBox(node, windowBox(), true)) {
+        !drawn.empty() && holdsWhole(drawn, drawnBox(node, windowBox(), true))) {
         read(drawn, true);
     }
     // A heading in a list counts with what the list names and counts, where the list shows it whole.
@@ -194,18 +259,47 @@ void lookAt(const Node& node, const Rect& clip, const Node& skipped, Seen& seen)
             seen.stars.push_back(drawn);
         } else if (clip == windowBox()) {
             seen.titles.push_back(drawn);
-        } else if (drawn == drawnBox(node, windowBox())) {
+        } else if (holdsWhole(drawn, drawnBox(node, windowBox()))) {
             seen.listed.push_back(drawn);
         }
     }
     if (!showing.empty()) {
         if ((label && !label->text().empty()) || (button && !button->text().empty())) {
-            seen.texts.push_back({whole, showing != whole});
+            seen.texts.push_back({whole, !holdsWhole(showing, whole)});
         }
         if (button || node.hasTouchHandler()) seen.controls.push_back(whole);
     }
     if (node.clips() && showing.empty()) return;
     for (const Node* child : node.children()) lookAt(*child, node.clips() ? showing : clip, skipped, seen);
+}
+
+bool showsAFigure(const Node& node, const Node& skipped) {
+    if (!node.isVisible() || &node == &skipped) return false;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const auto* digits = dynamic_cast<const DigitLabel*>(&node);
+    if ((label && holdsAFigure(label->text())) || (digits && holdsAFigure(digits->text()))) return true;
+    return std::ranges::any_of(node.children(), [&](const Node* child) { return showsAFigure(*child, skipped); });
+}
+
+// The buttons of like cards or rows, each with its own price, count or level beside it: their words say what the
+// card gives for it, and are read with it. The words' boxes.
+void readCardsButtons(Seen& seen) {
+    const Rect window = windowBox();
+    for (const Seen::Worded& worded : seen.buttons) {
+        const Button* button = worded.button;
+        const Node* card = button->parent();
+        const Rect box = card ? card->worldBox() : Rect{};
+        if (!card || box.width * box.height > window.width * window.height / 4) continue;
+        const bool isOneOfSeveral = std::ranges::any_of(seen.buttons, [&](const Seen::Worded& other) {
+            return other.button != button && other.button->parent() != card && other.button->text() == button->text();
+        });
+        if (!isOneOfSeveral || !showsAFigure(*card, *button)) continue;
+        for (const Node* child : button->children()) {
+            const auto* words = dynamic_cast<const Label*>(child);
+            if (!words || words->text().empty() || !words->isVisible()) continue;
+            (worded.inList ? seen.listed : seen.figures).push_back(words->worldBox().intersection(window));
+        }
+    }
 }
 
 Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
@@ -214,12 +308,13 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     // outweighs the few texts that she may have to cover instead on a popup that fills it; a screen's figures, a few
     // of those texts, and the bottom bar's buttons a little more than a text; what a list names and counts, a little
     // more than its other texts. Pictures count for nothing: where she must cover something, she covers them first.
-    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 30, kListed = 2,
+    constexpr float kText = 1, kTextInList = 0.3f, kControl = 1, kControlBeside = 2, kStars = 30, kListed = 8,
                     kFigure = 30, kRead = 8, kBar = 3, kTitle = 36;
     const Node* scene = &spotlight;
     while (scene->parent()) scene = scene->parent();
     Seen seen;
     lookAt(*scene, windowBox(), spotlight, seen);
+    readCardsButtons(seen);
 
     Surroundings around;
     around.musts.push_back(grown(hole, kFrameMargin));
@@ -245,6 +340,9 @@ Surroundings surroundingsOf(const Rect& hole, const Node& spotlight) {
     }
     for (const Rect& stars : seen.stars) around.others.push_back({stars, kStars, false});
     for (const Rect& figure : seen.figures) around.others.push_back({figure, kFigure, false});
+    if (rewardsAreLanding()) {
+        for (const Rect& counter : seen.counters) around.others.push_back({counter, kFigure, false});
+    }
     for (const Rect& read : seen.read) around.others.push_back({read, kRead, false});
     for (const Rect& button : seen.bar) around.others.push_back({button, kBar, false});
     for (const Rect& listed : seen.listed) around.others.push_back({listed, kListed, false});
@@ -324,6 +422,8 @@ const ArrowPlace& sideFor(std::int64_t direction, const Rect& pointingDown, cons
 // Where the guide stands: her height, and her size, when she must step back to leave a popup's title in view.
 struct GuidePlace {
     float y = kGuideY, scale = 1;
+
+    bool operator==(const GuidePlace&) const = default;
 
     // Smaller, she keeps the place of her feet.
     Rect cover(const Rect& box, float standX) const {
@@ -411,13 +511,20 @@ private:
             arrowArt_ = moved(pointer.boxInParent(), {0, -pointer.position().y});  // where it bobs about
             arrow_ = arrow;
         }
-        guide_ = showHelpNpc(*picture_, row_, hole_.centre().x < windowSize().width / 2 ? "left" : "right");
+        bubbleSide_ = hole_.centre().x < windowSize().width / 2 ? "left" : "right";
+        guide_ = showHelpNpc(*picture_, row_, bubbleSide_);
+        if (guide_) guide_->layout->setVisible(false);
         add().setTouchHandler({.priority = kWatchPriority, .swallows = false, .ended = [this](const Touch& touch) {
                                    if (hole_.contains(touch.position)) used_ = true;
                                }});
         follow(0);
         onUpdate([this](double seconds) { follow(seconds); });
-        for (const double time : kSettleTimes) after(time, [this] { placedFor_.reset(); });
+        // Once drawn, the guide stays where she was put, unless what must stay in view comes under her.
+        for (const double time : kSettleTimes) {
+            after(time, [this] {
+                if (!guide_) placedFor_.reset();
+            });
+        }
     }
 
     void lowerControl() {
@@ -432,10 +539,10 @@ private:
         // The picture is laid out in world space, wherever the parent lies.
         const float scale = worldTransform().a;
         if (scale != 0) picture_->setPosition(toLocal({0, 0})).setScale(1 / scale);
-        arrange();
+        arrange(seconds);
     }
 
-    void arrange() {
+    void arrange(double seconds) {
         const auto [width, height] = windowSize();
         const Rect boxes[] = {{0, 0, width, hole_.y},
                               {0, hole_.y, hole_.x, hole_.height},
@@ -449,7 +556,9 @@ private:
         // Only when the hole moves, or what must stay in view comes under them, such as a popup that opens: else the
         // guide and the arrow stay put while the screen around them changes.
         const Surroundings around = surroundingsOf(hole_, *this);
-        if (placedFor_ == hole_ && !coversAny(around.musts)) return;
+        const bool settles = guide_ && !guideDrawn_;
+        if (placedFor_ == hole_ && !coversAny(around.musts) && !settles && heavyCovered(around) <= heavyCovered_)
+            return;
         placedFor_ = hole_;
         covers_.clear();
         if (arrow_) {
@@ -462,7 +571,36 @@ private:
             standAt(*guide_, place);
             const float standX = guide_->parts[0].centre().x;
             for (const Rect& part : guide_->parts) covers_.push_back(place.cover(part, standX));
+            if (settles) letTheGuideSettle(around, seconds);
         }
+        heavyCovered_ = heavyCovered(around);
+    }
+
+    // How many of the things that weigh most, such as a figure, a title or a hero, she or the arrow lies over: one
+    // that comes under them later, as a card that grows, has her step aside.
+    int heavyCovered(const Surroundings& around) const {
+        constexpr float kHeavy = 30;
+        return static_cast<int>(std::ranges::count_if(around.others, [this](const Surroundings::Other& other) {
+            return other.weight >= kHeavy && coversAny(std::span(&other.box, 1));
+        }));
+    }
+
+    // She is first drawn where she will stay: once what she keeps clear has held still for a moment, and no reply is
+    // awaited that will change the screen, such as while words rise over it and fade, or a popup slides in. Until
+    // then she is placed again at every frame.
+    void letTheGuideSettle(const Surroundings& around, double seconds) {
+        constexpr float kWeighty = 2;  // not the passing texts, such as the marquee's, that may move all the time
+        std::vector<Rect> weighty = around.musts;
+        for (const Surroundings::Other& other : around.others) {
+            if (other.weight >= kWeighty) weighty.push_back(other.box);
+        }
+        unseenFor_ += seconds;
+        stillFor_ = weighty == seenBefore_ && !isLoading() ? stillFor_ + seconds : 0;
+        seenBefore_ = std::move(weighty);
+        if (stillFor_ < kStillSeconds && unseenFor_ < kLongestUnseen) return;
+        guideDrawn_ = true;
+        guide_->layout->setVisible(true);
+        guide_->layout->play(bubbleSide_);
     }
 
     bool coversAny(std::span<const Rect> boxes) const {
@@ -496,6 +634,11 @@ private:
     std::optional<int> priorityBefore_;
     Handle<Node> picture_, frame_, arrow_;
     std::optional<Guide> guide_;
+    std::string_view bubbleSide_;
+    bool guideDrawn_ = false;
+    double stillFor_ = 0, unseenFor_ = 0;
+    std::vector<Rect> seenBefore_;
+    int heavyCovered_ = 0;
     Rect arrowArt_;  // the arrow's box when it points down with its tip at the origin
     std::optional<Rect> placedFor_;
     std::vector<Rect> covers_;  // the arrow's box and the guide's, where they stand

@@ -3,6 +3,7 @@
 
 #include "data/Tables.h"
 #include "engine/Layout.h"
+#include "sandbox/Rules.h"
 #include "support/Scenario.h"
 #include "ui/DialogManager.h"
 
@@ -110,6 +111,7 @@ TEST_F(Tutorial, TheHomeScreenOpensItsChapters) {
         }
         ASSERT_TRUE(spotlights(c.button));
         EXPECT_EQ(tutorial::current(), (Step{c.step.chapter, c.stepAfter}));
+        waitFor("bubble");
         EXPECT_TRUE(find("bubble").box.intersection(find(c.button).box).empty());
     }
     EXPECT_THAT(textOf("words"), testing::HasSubstr("去“商城”看看")) << "the words are of the step before the advance";
@@ -197,6 +199,49 @@ TEST_F(Tutorial, ANewFeatureIsAnnouncedAtExactlyItsLevel) {
         open(scene::kHome);
     }
 }
+
+// The parameter is the window's height in pixels.
+class GuideSettling : public AtHeight<> {};
+
+// After a strengthening, its gains rise over the screen and fade: the guide waits for them, and is drawn where she
+// stays.
+TEST_P(GuideSettling, SheIsFirstDrawnWhereSheStays) {
+    constexpr Tid kRare = 11002, kThug = 15001;
+    const sandbox::Id hero = sandbox::addHero(player(), kRare).id;
+    for (int i = 0; i < 3; ++i) sandbox::addHero(player(), kThug);
+    logIn();
+    global().strengthRoleId = hero;
+    tutorial::moveTo({4, 14});
+    open(scene::kHeroLevelUp);
+    tapThenSettle("autoAdd_1");
+    ASSERT_EQ(tutorial::current(), (Step{4, 16}));
+    tap("strengthBtn_1");
+
+    // Where she stands and how large she is, apart from her entrance, when she slides in.
+    const auto guide = [this]() -> std::optional<Rect> {
+        for (const SeenNode& node : nodes()) {
+            if (node.node->name() == "tutorial/ui_Novices") return node.box;
+        }
+        return std::nullopt;
+    };
+    std::optional<Rect> first;
+    for (int frame = 0; frame < 5 * 60 && !first; ++frame) {
+        frames(1);
+        if (tutorial::current() == Step{4, 17}) first = guide();
+    }
+    ASSERT_TRUE(first) << "she never came";
+    EXPECT_TRUE(showsTextWith("强化成功")) << "she came after the gains";
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        frames(1);
+        const std::optional<Rect> now = guide();
+        ASSERT_TRUE(now && *now == *first)
+            << "she moved " << frame << " frames after she was first drawn, from (" << first->x << ", " << first->y
+            << ", " << first->width << ") to (" << (now ? now->x : -1) << ", " << (now ? now->y : -1) << ", "
+            << (now ? now->width : -1) << ") at " << windowSize().height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, GuideSettling, testing::Values(854, 960, 1136, 1386));
 
 constexpr std::string_view kTalks =
     "id\ttalkid\tleft\tright\tspeaker\tcontent\n"

@@ -1,8 +1,11 @@
 // A new player does whatever the guide points at, and between her lessons fights on through the campaign.
+#include <cctype>
 #include <set>
 
+#include "base/Text.h"
 #include "data/Tables.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "support/Scenario.h"
 #include "ui/Tutorial.h"
 
@@ -26,12 +29,23 @@ protected:
     bool obey() {
         const auto prompt = std::ranges::find_if(kPrompts, [this](std::string_view name) { return shows(name); });
         if (prompt == std::end(kPrompts)) return false;
+        if (*prompt == "spotlightHole" && isGuideComing()) return true;  // she is about to speak: listen first
         if (shows(kGuide)) heard_.insert(textOf("words"));
         if (std::exchange(noticed_, *prompt) == *prompt) {
             if (noticed_ == "spotlightHole" && checksSight_) expectTheStepInView();
             tap(std::exchange(noticed_, {}));
         }
         return true;
+    }
+
+    // The spotlight is up and the guide waits for the screen to hold still before she steps in.
+    bool isGuideComing() {
+        const std::function<bool(const Node&)> waits = [&](const Node& node) {
+            if (node.name() == kGuide) return !node.isVisible();
+            return std::ranges::any_of(node.children(), [&](const Node* child) { return waits(*child); });
+        };
+        return std::ranges::any_of(findAll("spotlight"),
+                                   [&](const SeenNode& spotlight) { return waits(*spotlight.node); });
     }
 
     // One tap on the way to the first stage that is not cleared. Stamina comes back by waiting.
@@ -82,12 +96,55 @@ protected:
         });
     }
 
+    static bool holdsAFigure(const std::string& text) {
+        return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    // A number, a count, a price, a level or a stat, read at a glance: a longer text that holds a number is a
+    // sentence.
+    static bool isAFigure(const std::string& text) {
+        const std::u32string characters = decodeUtf8(text);
+        return holdsAFigure(text) &&
+               std::ranges::count_if(characters, [](char32_t c) { return c != U' ' && c != U'\n'; }) <= 6;
+    }
+
+    // What the player holds out of what is needed, "0/250": read in a list too.
+    static bool isACount(const std::string& text) {
+        const std::size_t slash = text.find('/');
+        return slash != std::string::npos && slash > 0 && std::isdigit(static_cast<unsigned char>(text[slash - 1])) &&
+               slash + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[slash + 1]));
+    }
+
+    // The button of one of several like cards or rows, each with its own, smaller than a quarter of the window, that
+    // shows a figure beside it: a price, a count, a level.
+    static bool isACardsButton(const Button& button, const std::vector<SeenNode>& seen) {
+        const Node* card = button.parent();
+        const Rect window{0, 0, windowSize().width, windowSize().height};
+        const Rect box = card ? card->worldBox() : Rect{};
+        if (!card || button.text().empty() || box.width * box.height > window.width * window.height / 4) return false;
+        const bool isOneOfSeveral = std::ranges::any_of(seen, [&](const SeenNode& other) {
+            const auto* like = dynamic_cast<const Button*>(other.node);
+            return like && like != &button && like->parent() != card && like->text() == button.text();
+        });
+        return isOneOfSeveral && std::ranges::any_of(seen, [&](const SeenNode& other) {
+                   if (!holdsAFigure(other.text) || other.node->kind() == "button") return false;
+                   bool inCard = false;
+                   for (const Node* above = other.node; above; above = above->parent()) {
+                       if (above == &button) return false;
+                       inCard = inCard || above == card;
+                   }
+                   return inCard;
+               });
+    }
+
     // Neither the guide, her bubble nor the arrow lies over the spotlit control, a text on it, a text of a control
     // beside it, as far as the arrow reaches, or what the player reads on the screen or popup that holds it, in its
     // lists too where they show it whole: its title and headings, written or drawn, its stars, the names it shows (a
     // hero, an item, a place, a bond), what a layout marks as read without being a text (a badge, a drawn price, a
-    // chosen card), and, on a popup, what it counts (an amount, a power, a level). The bottom bar's words are drawn
-    // into its pictures, so an arrow that points at one of its buttons lies over no other.
+    // chosen card), what it counts (an amount, a price, a power, a level; on a screen, outside its lists), and the
+    // words of the buttons of like cards or rows beside their figures; and, while a reward lands on them, the top
+    // bar's silver, gold and power. A text counts as far as its lines reach. The bottom bar's words are drawn into
+    // its pictures, so an arrow that points at one of its buttons lies over no other.
     void expectTheStepInView() {
         constexpr float kFrameMargin = 4, kBeside = 40, kTouching = 1;
         constexpr std::string_view kStars[] = {"stars", "starParent", "starNode", "starLayout", "starRow"};
@@ -103,11 +160,23 @@ protected:
             }
             return false;
         };
-        // Inside a list, only what the list shows whole: the rest can be scrolled back into view.
-        const auto whollyShown = [](const SeenNode& node) {
+        const auto inAList = [](const Node* node) {
+            for (; node; node = node->parent()) {
+                if (node->kind() == "scroll" || node->kind() == "table") return true;
+            }
+            return false;
+        };
+        // Inside a list, only what the list shows whole: the rest can be scrolled back into view. A box that fits
+        // within a hair's breadth fits: the two are worked out along different roads.
+        const auto holds = [](const Rect& outer, const Rect& box) {
+            constexpr float kHair = 0.01f;
+            return box.x >= outer.x - kHair && box.y >= outer.y - kHair && box.right() <= outer.right() + kHair &&
+                   box.top() <= outer.top() + kHair;
+        };
+        const auto whollyShown = [&holds](const SeenNode& node) {
             for (const Node* list = node.node; list; list = list->parent()) {
                 const bool isList = list->kind() == "scroll" || list->kind() == "table";
-                if (isList && list->worldBox().intersection(node.box) != node.box) return false;
+                if (isList && !holds(list->worldBox(), node.box)) return false;
             }
             return true;
         };
@@ -119,10 +188,15 @@ protected:
             return common.width > kTouching && common.height > kTouching;
         };
 
-        const std::vector<SeenNode> seen = nodes();
+        // A wrapped text as far as its lines reach, not the width that it wraps at.
+        std::vector<SeenNode> seen = nodes();
+        for (SeenNode& node : seen) {
+            if (const auto* label = dynamic_cast<const Label*>(node.node))
+                node.box = label->inkBox().intersection(node.box);
+        }
         const Rect hole = grown(find("spotlightHole").box, -kFrameMargin);
         const Rect window{0, 0, windowSize().width, windowSize().height};
-        std::vector<const SeenNode*> covers, texts, beside, barButtons, marks;
+        std::vector<const SeenNode*> covers, texts, beside, barButtons, marks, counters;
         bool inPopup = false, holdsTheTarget = false;  // the top popup, or the screen when there is none
         for (const SeenNode& node : seen) {
             const bool isDim = node.node->kind() == "layer" && node.node->color().a > 0 &&
@@ -139,15 +213,27 @@ protected:
             } else if (!node.text.empty()) {
                 texts.push_back(&node);
             }
-            const bool isFigure = std::ranges::any_of(node.text, [](char c) { return c >= '0' && c <= '9'; });
+            const bool isFigure = holdsAFigure(node.text);
             // A label that a layout calls a name ("roleName", "tzName1") writes the name of a hero, an item or a bond.
             const std::string_view name = node.node->name();
             const bool isAName =
                 !node.text.empty() && (name.find("name") != name.npos || name.find("Name") != name.npos);
             const bool isMarked = inA(node.node, "mark") && !(node.picture.empty() && node.text.empty());
             const bool isStars = std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); });
-            const bool isMark = within(node.node, "titleNode") || inA(node.node, "heading") || isMarked || isAName ||
-                                isStars || (inPopup && isFigure);
+            // The words of a card's or a row's button, which say what it gives for the price or the count beside.
+            const auto* button = node.node->parent() ? dynamic_cast<const Button*>(node.node->parent()) : nullptr;
+            const bool isButtonWords = button && !node.text.empty() && isACardsButton(*button, seen);
+            const bool isMark =
+                within(node.node, "titleNode") || inA(node.node, "heading") || isMarked || isAName || isStars ||
+                isButtonWords || (inPopup && isAFigure(node.text)) ||
+                (isAFigure(node.text) && !within(node.node, "topBar") && (!inAList(node.node) || isACount(node.text)));
+            // The player's silver, gold and power, which the player watches, under a popup too, while the rewards of
+            // a closed reward panel fly to them and land.
+            constexpr std::string_view kCounters[] = {"money", "gold", "fightValueParent"};
+            const bool isCounter =
+                isFigure && within(node.node, "topBar") &&
+                std::ranges::any_of(kCounters, [&](auto counter) { return within(node.node, counter); });
+            if (isCounter && !within(node.node, "spotlight")) counters.push_back(&node);
             // A text smaller than this is flying off to the top bar, not there to be read.
             constexpr float kReadable = 6;
             const bool isReadable = node.text.empty() || node.box.height >= kReadable;
@@ -166,13 +252,27 @@ protected:
                 beside.push_back(&node);
             }
         }
-        if (!holdsTheTarget)
+        const bool isLanding =
+            std::ranges::any_of(seen,
+                                [&](const SeenNode& node) {
+                                    return within(node.node, "panels/reward_stage") && within(node.node, "cells") &&
+                                           !node.picture.empty();
+                                }) &&
+            std::ranges::none_of(seen, [&](const SeenNode& node) { return inA(node.node, "panels/ui_tc_libao_01"); });
+        if (!isLanding) counters.clear();
+        if (!holdsTheTarget) {
             marks.clear();  // a popup that opens over the step: the guide will leave with its spotlight
-        // The one step she cannot keep off what is read: on the shortest window the recruiting page's banners reach
-        // down to the bar, and the arrow above 阵容 leaves her bubble no band below the lowest banner's heading.
+            counters.clear();
+        }
+        // The steps she cannot keep off what is read, on the shortest window, where she stands at the left or the
+        // right edge: the recruiting page's banners reach down to the bar, and the arrow above 阵容 leaves her bubble
+        // no band below the lowest banner's heading; on the rank-up page the two forms, the stats and the material
+        // fill the height, and she stands over the top of the current form, or over the material and its count.
         constexpr float kShortWindow = 450;
-        const bool isCrowded = scene() == scene::kShop && tutorial::atAny({{4, 9}});
+        const bool isCrowded = (scene() == scene::kShop && tutorial::atAny({{4, 9}})) ||
+                               (scene() == scene::kHeroRankUp && tutorial::atAny({{2, 4}, {2, 5}}));
         if (isCrowded && windowSize().height < kShortWindow) marks.clear();
+        marks.insert(marks.end(), counters.begin(), counters.end());
         const auto [chapter, step] = tutorial::current();
         const bool isOnTheBar = std::ranges::any_of(
             barButtons, [&](const SeenNode* button) { return button->box.contains(hole.centre()); });
