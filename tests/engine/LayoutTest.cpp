@@ -206,6 +206,11 @@ TEST_F(Labels, WrapKeepsTheWordsOfTheGamesTexts) {
         {"VIP0贵客专享的礼包，每人限购一次。", 140, {"VIP0贵客专享的礼包，", "每人限购一次。"}},
         // or, where the line above would keep too little, takes a word from it.
         {"银币，并且根据宝物等级返还经验宝物和精炼宝物。", 200, {"银币，并且根据宝物等级返还经验宝物和", "精炼宝物。"}},
+        // Story lines, where they once broke inside a word.
+        {"墙外还有马蹄声。他们只是探路的。", 110, {"墙外还有马蹄声。", "他们只是探路的。"}},
+        {"断途盟出一千两买你车上的匣子。小娃娃，分你十两，如何？",
+         110,
+         {"断途盟出一千两买你", "车上的匣子。小娃娃，", "分你十两，如何？"}},
     };
     for (const Case& wanted : cases) EXPECT_EQ(wrapText(wanted.text, 10, wanted.width), wanted.lines) << wanted.text;
 }
