@@ -214,10 +214,11 @@ protected:
                 texts.push_back(&node);
             }
             const bool isFigure = holdsAFigure(node.text);
-            // A label that a layout calls a name ("roleName", "tzName1") writes the name of a hero, an item or a bond.
+            // A label that a layout calls a name ("roleName", "tzName1") writes the name of a hero, an item or a bond;
+            // the player's own name in the top bar is none of these, and no step reads it.
             const std::string_view name = node.node->name();
-            const bool isAName =
-                !node.text.empty() && (name.find("name") != name.npos || name.find("Name") != name.npos);
+            const bool isAName = !node.text.empty() && !within(node.node, "topBar") &&
+                                 (name.find("name") != name.npos || name.find("Name") != name.npos);
             const bool isMarked = inA(node.node, "mark") && !(node.picture.empty() && node.text.empty());
             const bool isStars = std::ranges::any_of(kStars, [&](auto stars) { return within(node.node, stars); });
             // The words of a card's or a row's button, which say what it gives for the price or the count beside.
