@@ -1,4 +1,7 @@
+#include <set>
+
 #include "data/Tables.h"
+#include "screens/map/Campaign.h"
 #include "screens/map/MapPanels.h"
 #include "screens/map/SideFights.h"
 #include "support/Scenario.h"
@@ -432,6 +435,52 @@ TEST_P(CampaignAtHeight, APaintingFillsTheRoomUnderTheSpecialStages) {
     for (const char* tab : {"btn_2", "btn_1"}) {
         tapThenSettle(tab);
         EXPECT_FALSE(shows("vista")) << tab;
+    }
+}
+
+// Each stage in turn is the newest, the one that the map opens on; its head, name, stars and swords then stand clear of
+// the bars, the world's banner and the ranking button, which the map slides under. Worlds that share a road are walked
+// once.
+TEST_P(CampaignAtHeight, TheNewestStageOpensClearOfTheHead) {
+    // The glow of the newest stage and the rays of a chest to open are lights, and cover nothing.
+    const auto isLight = [](const SeenNode& seen) {
+        return seen.picture == "theme/glow" || seen.picture == "theme/rays";
+    };
+    logIn();
+    std::set<std::string> roads;
+    for (const ConfigRow& world : tables()["normalWorlds_config"].rows()) {
+        const std::int64_t id = world.integer("id");
+        if (id < 1 || id >= campaign::kEliteIds || !roads.insert(world.text("iconPositions")).second) continue;
+        const auto stages = campaign::stagesOf(id);
+        for (std::size_t newest = 1; newest <= stages.size(); ++newest) {
+            std::vector<StarInfos>& stars = global().levelInfos.allStars;
+            std::erase_if(stars, [id](const StarInfos& each) { return each.world == id; });
+            for (std::size_t before = 1; before < newest; ++before) {
+                stars.push_back({id, static_cast<std::int64_t>(before), 1});
+            }
+            open(scene::kWorldList);  // the map is built anew only when it is not on the screen
+            openWorld(static_cast<int>(id));
+
+            const std::vector<SeenNode> seen = nodes();
+            const auto isOfBars = [bars = std::array{runningScene().findDescendant("headBar"),
+                                                     runningScene().findDescendant("footBar")}](const Node& node) {
+                return std::ranges::any_of(bars, [&](const Node* bar) { return &node == bar || node.isInside(*bar); });
+            };
+            const auto icon = std::ranges::find_if(seen, [&](const SeenNode& each) {
+                return each.node->name() == "onReadyGame" && each.node->tag() == static_cast<int>(newest);
+            });
+            ASSERT_NE(icon, seen.end()) << "world " << id << ", stage " << newest;
+            const Node& stage = *icon->node->parent();
+            for (const SeenNode& part : seen) {
+                if (!part.node->isInside(stage) || isLight(part)) continue;
+                for (const SeenNode& over : seen) {
+                    if (isLight(over) || !isOfBars(*over.node)) continue;
+                    EXPECT_TRUE(part.box.intersection(over.box).empty())
+                        << "world " << id << ", stage " << newest << ": " << part.node->name() << " " << part.text
+                        << " under " << over.node->name() << " " << over.picture << over.text;
+                }
+            }
+        }
     }
 }
 

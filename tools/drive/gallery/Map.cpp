@@ -25,6 +25,16 @@ Step visit(std::string_view sceneName, int world, std::vector<std::string> taps 
     };
 }
 
+// The map of a world whose stages before `stage` are cleared and the rest not, so that it opens on that stage.
+Step openingOn(int world, int stage) {
+    return [=](Driver& driver) {
+        std::vector<StarInfos>& stars = global().levelInfos.allStars;
+        std::erase_if(stars, [&](const StarInfos& each) { return each.world == world; });
+        for (int cleared = 1; cleared < stage; ++cleared) stars.push_back({world, cleared, 1});
+        visit(scene::kWorldMap, world)(driver);
+    };
+}
+
 // Shows something over the map of world 2, and lets it play for a while.
 Step overMap(std::function<void(Node& scene)> show, double seconds = 0.7) {
     return visit(scene::kWorldMap, 2, {}, [=](Driver& driver) {
@@ -64,6 +74,7 @@ Entries Map() {
                                            driver.wait(0.25);
                                        })},
         {"map_world", visit(kWorldMap, 12)},
+        {"map_world_top", openingOn(1, 6)},
         {"map_stage", visit(kWorldMap, 11, {"onReadyGame"})},
         {"map_sweep", visit(kWorldMap, 11, {"onReadyGame", "sweepBtn"})},
         {"map_chest", visit(kWorldMap, 2, {"chestBtn"})},
