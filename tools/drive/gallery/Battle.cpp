@@ -4,6 +4,7 @@
 #include "drive/Gallery.h"
 #include "drive/ScriptedTransport.h"
 #include "frame/Client.h"
+#include "frame/SceneUtil.h"
 #include "screens/battle/BuiltInReplays.h"
 #include "screens/map/SideFights.h"
 #include "ui/Screen.h"
@@ -179,6 +180,23 @@ Entry campaign(const std::string& name, int level, std::string waitsFor, double 
             }};
 }
 
+// The last stage of world 1, fought from its map to its second wave, whose chief is drawn larger and stands behind one
+// of his men.
+Entry chief() {
+    return {"battle_chief", [](Driver& driver) {
+                global().selectWorldId = 1;
+                switchScene(scene::kWorldMap);
+                driver.wait(0.7);
+                const auto stages = driver.findAll("onReadyGame");
+                const auto last = std::ranges::max(stages, {}, [](const SeenNode& stage) { return stage.node->tag(); });
+                driver.tap(last.touchPoint);
+                driver.wait(0.5);
+                driver.tap("fightBtn");
+                driver.waitFor("2/2", 600);
+                driver.wait(1);
+            }};
+}
+
 Entry prologue(const std::string& name, double seconds) {
     return {"battle_" + name, [=](Driver& driver) {
                 startPrologue();
@@ -195,6 +213,7 @@ Entries Battle() {
         campaign("ride", 10300, "car", 1.2),
         campaign("wave", 10300, "war_GuanqiaTishi", 0.5),
         campaign("ambush", 30001, "battle_effect_heffect_2", 1.1),
+        chief(),
         moment("tree", moneyTree(), "effects/fx_slash", 0.1),
         moment("strike", skillShow(1001, false), "effects/fx_slash", 0.12),
         moment("rage_portrait", skillShow(210006, true), "batte_effect_nuqituoxiang", 0.5),
