@@ -180,6 +180,14 @@ protected:
             }
             return true;
         };
+        // The world map slides under its head and foot, which hide what lies wholly beneath them.
+        const auto isUnderTheMapsBars = [&](const SeenNode& node) {
+            if (!within(node.node, "mapRoot")) return false;
+            return std::ranges::any_of(std::array{"headBar", "footBar"}, [&](const char* bar) {
+                const Node* found = runningScene().findDescendant(bar);
+                return found && holds(found->worldBox(), node.box);
+            });
+        };
         const auto grown = [](const Rect& box, float by) {
             return Rect{box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
         };
@@ -239,7 +247,8 @@ protected:
             constexpr float kReadable = 6;
             const bool isReadable = node.text.empty() || node.box.height >= kReadable;
             const bool isBarButton = dynamic_cast<const Button*>(node.node) && within(node.node, "bottomBar");
-            if (isMark && isReadable && !node.box.empty() && !within(node.node, "spotlight") && whollyShown(node))
+            if (isMark && isReadable && !node.box.empty() && !within(node.node, "spotlight") && whollyShown(node) &&
+                !isUnderTheMapsBars(node))
                 marks.push_back(&node);
             const bool isControl = dynamic_cast<const Button*>(node.node) || node.node->hasTouchHandler();
             if (isBarButton) barButtons.push_back(&node);
