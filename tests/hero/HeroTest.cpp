@@ -449,19 +449,55 @@ INSTANTIATE_TEST_SUITE_P(Heights, HeroesAtHeight, testing::Values(854, 960, 1136
 
 class RankGainedAtHeight : public AtHeight<> {};
 
-// The card that announces a new rank keeps its title under the top bar and its last line over the window's foot.
-TEST_P(RankGainedAtHeight, TheAnnouncementKeepsBetweenTheTopBarAndTheFoot) {
+// The card that announces a new rank stands between the bars: its title under the top bar, and nothing of it on the
+// bottom bar's buttons and their words. Its sheet of figures hides the cards of the screen behind whole, so that no
+// piece of one shows beside it.
+TEST_P(RankGainedAtHeight, TheAnnouncementFitsBetweenTheBarsAndHidesTheCardsBehind) {
     constexpr float kTopBar = 64;
     logIn();
     global().rankRoleId = global().playerTeamInfo.getBuddyAt(0).getId();
     open(scene::kHeroRankUp);
     tapThenSettle("rankBtn");
     const auto seen = nodes();
+    const auto announcement =
+        std::ranges::find(seen, "hero/ui_p904", [](const SeenNode& node) { return node.node->name(); });
+    ASSERT_NE(announcement, seen.end());
+    const auto inAnnouncement = [&announcement](const SeenNode& node) {
+        const Node* up = node.node;
+        while (up != nullptr && up != announcement->node) up = up->parent();
+        return up != nullptr && node.node != announcement->node && node.node->kind() != "layer";
+    };
     const auto title = std::ranges::find(seen, "hero/rank_gained", &SeenNode::picture);
     ASSERT_NE(title, seen.end());
     EXPECT_LE(title->box.top(), GetParam() / 2.f - kTopBar) << "over the top bar";
-    EXPECT_GE(find("点击任意处继续").box.y, 0);
     EXPECT_GE(find("hp_2").box.height, 12) << "the figures stay readable";
+
+    std::vector<SeenNode> barButtons, cardsBehind, sheets;
+    for (const SeenNode& node : seen) {
+        if (node.node->name().starts_with("main") && node.node->kind() == "button") barButtons.push_back(node);
+        if (node.picture != "theme/row_dark" && node.picture != "theme/panel_lacquer") continue;
+        (inAnnouncement(node) ? sheets : cardsBehind).push_back(node);
+    }
+    ASSERT_EQ(barButtons.size(), 6u);
+    ASSERT_EQ(sheets.size(), 1u);
+    ASSERT_FALSE(cardsBehind.empty());
+    for (const SeenNode& node : seen) {
+        if (!inAnnouncement(node)) continue;
+        for (const SeenNode& button : barButtons) {
+            EXPECT_TRUE(node.box.intersection(button.box).empty())
+                << node.node->name() << " \"" << node.text << node.picture << "\" stands on " << button.node->name();
+        }
+    }
+    const Rect sheet = sheets.front().box;
+    for (const SeenNode& card : cardsBehind) {
+        const Rect box = card.box;
+        const bool besideTheSheet = box.y < sheet.top() && box.top() > sheet.y;
+        const bool hidden =
+            box.x >= sheet.x && box.right() <= sheet.right() && box.y >= sheet.y && box.top() <= sheet.top();
+        EXPECT_TRUE(!besideTheSheet || hidden)
+            << card.picture << " at " << box.x << "," << box.y << " shows beside the sheet at " << sheet.x << ","
+            << sheet.y << " " << sheet.width << "x" << sheet.height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, RankGainedAtHeight, testing::Values(854, 960, 1136, 1386));

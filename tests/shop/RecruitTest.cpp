@@ -178,6 +178,50 @@ TEST_F(Recruit, DealsWhatFitsAndLetsARareCardAnnounceItself) {
     EXPECT_FALSE(shows("glow"));
 }
 
+class RecruitAtHeight : public AtHeight<Recruit> {};
+
+// On the gold offers' banners the price, the countdown and the free mark keep off the heroes' faces and off the draw
+// buttons, whether the draws are free or not. A face lies in the upper half of its picture, in the middle two fifths
+// across.
+TEST_P(RecruitAtHeight, PricesAndCountdownsKeepOffTheHeroesFaces) {
+    const auto inside = [](const SeenNode& seen, std::string_view group) {
+        for (const Node* up = seen.node; up != nullptr; up = up->parent()) {
+            if (up->name() == group) return true;
+        }
+        return false;
+    };
+    openShop();
+    for (const bool free : {true, false}) {
+        global().recruitInfo.lastFreeTime2 = global().recruitInfo.lastFreeTime3 = free ? 0 : clock().nowMs();
+        tapThenSettle({"daoju", "jiuguan"});
+        const auto seen = nodes();
+        std::vector<std::pair<std::string, Rect>> keepOff;
+        std::vector<const SeenNode*> marks;
+        for (const SeenNode& node : seen) {
+            const Rect box = node.box;
+            if (node.picture.starts_with("hero_") && inside(node, "shop/ui_p5_01")) {
+                keepOff.emplace_back(node.picture + "'s face",
+                                     Rect{box.x + box.width * 0.3f, box.centre().y, box.width * 0.4f, box.height / 2});
+            }
+            if (node.node->name().starts_with("zhaojiang")) keepOff.emplace_back(node.node->name(), box);
+            for (const char* group : {"node2money", "node3money", "node2free", "node3free"}) {
+                if (inside(node, group) && !box.empty()) marks.push_back(&node);
+            }
+        }
+        ASSERT_EQ(keepOff.size(), 9u);
+        ASSERT_EQ(marks.size(), free ? 2u : 8u) << describe(seen);
+        for (const SeenNode* mark : marks) {
+            for (const auto& [what, box] : keepOff) {
+                EXPECT_TRUE(mark->box.intersection(box).empty())
+                    << mark->node->name() << " \"" << mark->text << mark->picture << "\" on " << what
+                    << (free ? " (free)" : " (paid)");
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, RecruitAtHeight, testing::Values(854, 960, 1136, 1386));
+
 TEST(DealingOrder, MovesARunFromTheCutToTheFront) {
     const std::vector<Tid> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_THAT(shop::dealingOrder(ten, 3), ElementsAre(3, 1, 2, 4, 5, 6, 7, 8, 9, 10));

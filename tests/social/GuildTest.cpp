@@ -16,12 +16,9 @@ void dismiss(TestDriver& driver) {
 
 class Guild : public SocialScenario {
 protected:
-    void enterHallAs(int job, int contribution = 0) {
-        const Json guild = Json::object({{"name", "长风"},
-                                         {"level", "3"},
-                                         {"exp", 7000},
-                                         {"playerAmount", 4},
-                                         {"records", "甲,1,2,0;broken;乙,2,9,0;丙,3,1,0;"}});
+    void enterHallAs(int job, int contribution = 0, std::string records = "甲,1,2,0;broken;乙,2,9,0;丙,3,1,0;") {
+        const Json guild = Json::object(
+            {{"name", "长风"}, {"level", "3"}, {"exp", 7000}, {"playerAmount", 4}, {"records", std::move(records)}});
         const Json own = Json::object({{"job", job}, {"curContribution", contribution}});
         transport().answerData(endpoint::getGuild, Json::object({{"guild", guild}, {"guildData", own}}));
         tapThenSettle("gonghui");
@@ -195,6 +192,27 @@ TEST_F(Guild, TheHallAnswersBeforeItsRecordsAndThenFollowsThem) {
     EXPECT_EQ(timesSent(endpoint::guildContribute), 1u);
     EXPECT_EQ(sent(endpoint::guildContribute), "type=2");
     EXPECT_EQ(purse.gold, 299) << "the reply is not merged";
+}
+
+// The records show whole lines. While more lie below than the box holds, an arrow at its foot says so, until the
+// last one is in view.
+TEST_F(Guild, TheRecordsShowWholeLinesAndSayWhenMoreFollow) {
+    logIn();
+    for (const int entries : {4, 12}) {
+        std::string records;
+        for (int i = 0; i < entries; ++i) records += fmt::format("帮众{},{},{},0;", i, i, i % 4 + 1);
+        enterHallAs(3, 0, records);
+        tapThenSettle("zongtanbtn");
+        const SeenNode box = find("scrollView");
+        EXPECT_THAT(cutInBox(box), testing::IsEmpty()) << entries;
+        EXPECT_EQ(shows("moreBelow"), entries == 12);
+        EXPECT_EQ(std::ranges::count(textOf("contextttf"), '\n'), entries);
+        drag(box.box.centre(), box.box.centre() + Vec2{0, 400});
+        wait(2);
+        EXPECT_FALSE(shows("moreBelow")) << "at the end";
+        dismiss(*this);
+        tapThenSettle("backBtn");
+    }
 }
 
 TEST_F(Guild, ThePlayerOfTheSameIdOnAnotherServerKnowsNothingOfTheLastOnesGuild) {

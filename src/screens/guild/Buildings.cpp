@@ -2,6 +2,7 @@
 #include "data/Tables.h"
 #include "screens/guild/GuildHall.h"
 #include "ui/GlobalUI.h"
+#include "ui/ListFit.h"
 #include "ui/RewardCells.h"
 #include "ui/RowList.h"
 
@@ -26,6 +27,7 @@ private:
         ScrollView& view = scrollView("scrollView");
         view.setContentLength(lines.size().height);
         lines.setPosition(0, view.contentLength());
+        keepLinesWhole(view);
     }
 
     Button& offer(const ConfigRow& kind) {

@@ -96,7 +96,7 @@ class SuccessPanel : public Popup {
 public:
     SuccessPanel(Tid tid, const Figures& before, const Figures& after, Callback closed)
         : Popup("hero/ui_p904", kPriority, kAlpha) {
-        fitUnderTopBar();
+        fitHeroAboveSheet();
         showBodyFitted(node("roleParent"), tid);
         showFigures(*this, "_1", before);
         showFigures(*this, "_2", after);
@@ -111,15 +111,14 @@ private:
     static constexpr int kPriority = -2000;
     static constexpr std::uint8_t kAlpha = 200;
 
-    // The title keeps under the top bar and the last line over the window's foot; the shortest windows draw the card
-    // a little smaller.
-    void fitUnderTopBar() {
-        constexpr float kOverOrigin = 194, kUnderOrigin = 180, kTopBar = 64, kMargin = 4;
-        const float height = size().height, room = height - kTopBar - 2 * kMargin;
-        const float scale = std::min(1.f, room / (kOverOrigin + kUnderOrigin));
-        Node& fit = node("fit");
-        fit.setScale(scale);
-        fit.setPosition(fit.position().x, std::min(height / 2, height - kTopBar - kMargin - kOverOrigin * scale));
+    // The sheet keeps over the bottom bar; the hero stands on it and keeps under the top bar, a little smaller on the
+    // shortest windows.
+    void fitHeroAboveSheet() {
+        constexpr float kTopBar = 64, kMargin = 4;
+        const Node& figure = node("roleParent");
+        Node& fit = node("heroFit");
+        const float room = size().height - kTopBar - kMargin - fit.position().y;
+        fit.setScale(std::min(1.f, room / figure.size().height));
     }
 };
 
