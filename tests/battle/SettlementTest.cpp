@@ -150,8 +150,8 @@ protected:
 
 // Those of the cards that are still on the field, and null for each that has gone.
 std::vector<battle::BattleRole*> stillThere(const std::vector<Handle<battle::BattleRole>>& cards) {
-    std::vector<battle::BattleRole*> there;
-    for (const auto& card : cards) there.push_back(card.get());
+    std::vector<battle::BattleRole*> there(cards.size());
+    std::ranges::transform(cards, there.begin(), &Handle<battle::BattleRole>::get);
     return there;
 }
 
@@ -301,8 +301,8 @@ TEST_F(Campaign, ATapOnTheLevelUpClosesItAloneAndReachesNothingBeneath) {
         return shown;
     };
     // By handle, since a node made again after one has gone may stand at its address.
-    std::vector<Handle<const Node>> winAlone;
-    for (const Node* each : beneath()) winAlone.emplace_back(*each);
+    const std::vector<const Node*> shown = beneath();
+    const std::vector<Handle<const Node>> winAlone(shown.begin(), shown.end());
 
     for (const std::string_view target : {"确 认", "shareBtn", "进阶丹", "jumpBtn", "addSpeed1Btn"}) {
         showUplevel(root);
