@@ -67,9 +67,12 @@ protected:
         }
     }
 
-    // The card that a number was thrown over: the nearest when it first shows, since it stays where it lands.
+    // The card that a number was thrown over: the nearest when it first shows, since it stays where it lands. A number
+    // is known by a handle, not by its address: a number made after another has gone may stand where that one stood.
     const Node* cardOf(const Layout& number) {
-        if (const auto known = owners_.find(&number); known != owners_.end()) return known->second;
+        std::erase_if(owners_, [](const Owner& each) { return !each.number; });
+        const auto known = std::ranges::find(owners_, &number, [](const Owner& each) { return each.number.get(); });
+        if (known != owners_.end()) return known->card;
         const Node* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
         for (const battle::BattleRole* card : field().allCards()) {
@@ -77,7 +80,8 @@ protected:
             const float distance = apart.x * apart.x + apart.y * apart.y;
             if (distance < best) best = distance, nearest = card;
         }
-        return owners_[&number] = nearest;
+        owners_.push_back({number, nearest});
+        return nearest;
     }
 
     // Both sides in full, each striking the other's six with a critical skill of several hits.
@@ -100,7 +104,12 @@ protected:
     }
 
     int criticalsSeen_ = 0, mostOnACard_ = 0;
-    std::map<const Node*, const Node*> owners_;
+    // A card lasts as long as the numbers over it: the field takes both away together.
+    struct Owner {
+        Handle<const Layout> number;
+        const Node* card;
+    };
+    std::vector<Owner> owners_;
 };
 
 TEST_P(HitNumbers, CriticalHitsOnEveryPlaceStandApartInTheWindow) {

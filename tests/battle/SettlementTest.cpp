@@ -128,8 +128,9 @@ protected:
     void failNextReport() { transport().answer(endpoint::updateNormalWroldProcess, {200, ""}); }
 
     // Waits for the failed report of the wave, and answers the next with the placeholders' places and heroes, or with
-    // all but the last of them.
-    std::vector<battle::BattleRole*> answerPlaceholders(bool oneFewer) {
+    // all but the last of them. The placeholders are held by handles: a card made after one has gone may stand at its
+    // address, so an address alone would not tell a kept card from a new one.
+    std::vector<Handle<battle::BattleRole>> answerPlaceholders(bool oneFewer) {
         waitFor("startBtn");
         settle();
         tap("quxiao");
@@ -143,9 +144,16 @@ protected:
         replay.turns.push_back({{striker->id(), 210007, {{kBoss, Effect::Damage, 5}}}});
         transport().answerData(endpoint::updateNormalWroldProcess,
                                Json::object({{"msg", 1}, {"replay", replay.toJson()}}));
-        return placeholders;
+        return {placeholders.begin(), placeholders.end()};
     }
 };
+
+// Those of the cards that are still on the field, and null for each that has gone.
+std::vector<battle::BattleRole*> stillThere(const std::vector<Handle<battle::BattleRole>>& cards) {
+    std::vector<battle::BattleRole*> there(cards.size());
+    std::ranges::transform(cards, there.begin(), &Handle<battle::BattleRole>::get);
+    return there;
+}
 
 // The rage pips that are lit on the card.
 int litPips(const battle::BattleRole& card) {
@@ -163,13 +171,13 @@ TEST_F(WavesOnTheField, AReplyOfThePlaceholdersKeepsThemAndTheSpeedIsKeptForTheN
         waitFor("startBtn");
         EXPECT_EQ(timeScale(), oneFewerInTheSecondWave ? 2 : 1) << "the speed chosen in the last fight";
         const auto firstWave = answerPlaceholders(false);
-        for (const battle::BattleRole* card : firstWave) {
+        for (const auto& card : firstWave) {
             EXPECT_EQ(litPips(*card), 0) << "until the reply, the pips stand as the card's layout draws them";
         }
         failNextReport();
         tap("startBtn");
         wait(0.1);
-        EXPECT_EQ(field().allCards(), firstWave);
+        EXPECT_EQ(field().allCards(), stillThere(firstWave));
         for (const battle::BattleRole* card : field().allCards()) {
             EXPECT_EQ(card->curhp(), 640);
             EXPECT_EQ(card->card().maxhp, 900);
@@ -185,11 +193,10 @@ TEST_F(WavesOnTheField, AReplyOfThePlaceholdersKeepsThemAndTheSpeedIsKeptForTheN
         wait(0.1);
         const auto& fighting = field().allCards();
         for (const battle::BattleRole* card : fighting) EXPECT_EQ(litPips(*card), std::min(card->rage(), 4));
-        EXPECT_EQ(fighting == secondWave, !oneFewerInTheSecondWave);
+        EXPECT_EQ(fighting == stillThere(secondWave), !oneFewerInTheSecondWave);
         EXPECT_EQ(fighting.size(), secondWave.size() - (oneFewerInTheSecondWave ? 1 : 0));
-        EXPECT_TRUE(std::ranges::none_of(fighting, [&](auto* card) {
-            return oneFewerInTheSecondWave && std::ranges::count(secondWave, card) > 0;
-        })) << "a reply that does not hold every card on the field rebuilds them all";
+        EXPECT_TRUE(!oneFewerInTheSecondWave || std::ranges::none_of(secondWave, &Handle<battle::BattleRole>::get))
+            << "a reply that does not hold every card on the field rebuilds them all";
         EXPECT_FLOAT_EQ(card(kBoss).scale().x, 1.3f);
 
         waitUntil([this] { return scene() == scene::kWorldMap; },
@@ -293,7 +300,9 @@ TEST_F(Campaign, ATapOnTheLevelUpClosesItAloneAndReachesNothingBeneath) {
         for (const SeenNode& seen : nodes()) shown.push_back(seen.node);
         return shown;
     };
-    const std::vector<const Node*> winAlone = beneath();
+    // By handle, since a node made again after one has gone may stand at its address.
+    const std::vector<const Node*> shown = beneath();
+    const std::vector<Handle<const Node>> winAlone(shown.begin(), shown.end());
 
     for (const std::string_view target : {"确 认", "shareBtn", "进阶丹", "jumpBtn", "addSpeed1Btn"}) {
         showUplevel(root);
@@ -308,7 +317,8 @@ TEST_F(Campaign, ATapOnTheLevelUpClosesItAloneAndReachesNothingBeneath) {
         settle();
         EXPECT_EQ(scene(), scene::kCampaignBattle) << target;
         EXPECT_EQ(timeScale(), 1) << target;
-        EXPECT_TRUE(beneath() == winAlone) << target << " opened or closed something beneath";
+        EXPECT_TRUE(std::ranges::equal(beneath(), winAlone, {}, {}, &Handle<const Node>::get))
+            << target << " opened or closed something beneath";
     }
     EXPECT_EQ(sent(endpoint::getNormalWorldReward), 0u);
 }
