@@ -75,13 +75,6 @@ std::size_t countSpelled(std::u32string_view text) {
         std::ranges::count_if(text, [](char32_t c) { return !isBlank(c) && !isClosing(c); }));
 }
 
-// The same, with a figure read as one character, as a tail's length is seen.
-std::size_t countSeen(std::u32string_view text) {
-    std::size_t digitsAfterFirst = 0;
-    for (std::size_t at = 1; at < text.size(); ++at) digitsAfterFirst += isDigit(text[at]) && isDigit(text[at - 1]);
-    return countSpelled(text) - digitsAfterFirst;
-}
-
 float widthOf(std::u32string_view text, float fontSize) {
     float width = 0;
     for (const char32_t c : text) width += director().assets().advance(c);
@@ -136,6 +129,31 @@ std::vector<Gap> gapsOf(std::u32string_view paragraph, const WrapWords& words) {
         if (close != std::u32string::npos && close - at - 1 <= kLongestQuotedName) keep(at + 1, close);
     }
     return gaps;
+}
+
+// Which characters belong to a counting word after a figure, as the "银币" of "20000银币".
+std::vector<bool> countingOf(std::u32string_view paragraph, const WrapWords& words) {
+    std::vector<bool> counting(paragraph.size());
+    for (std::size_t at = 1; at < paragraph.size(); ++at) {
+        const auto starting = words.find(paragraph[at]);
+        if (!isDigit(paragraph[at - 1]) || starting == words.end()) continue;
+        for (const WrapWord& word : starting->second) {
+            if (word.kind != WrapWord::Kind::Counting || !paragraph.substr(at).starts_with(word.text)) continue;
+            std::fill_n(counting.begin() + static_cast<std::ptrdiff_t>(at), word.text.size(), true);
+        }
+    }
+    return counting;
+}
+
+// The characters spelled from `from` on as the eye counts them: a figure and what counts it as one.
+std::size_t countSeen(std::u32string_view paragraph, const std::vector<bool>& counting, std::size_t from) {
+    std::size_t seen = 0;
+    for (std::size_t at = from; at < paragraph.size(); ++at) {
+        const char32_t c = paragraph[at];
+        const bool goesOn = at > from && ((isDigit(c) && isDigit(paragraph[at - 1])) || isInsideFigure(paragraph, at));
+        seen += !isBlank(c) && !isClosing(c) && !goesOn && !counting[at];
+    }
+    return seen;
 }
 
 // Whether a clause ends just before `at`, perhaps followed by closing marks. A comma between digits parts a figure.
@@ -193,13 +211,14 @@ std::size_t lineEnd(std::u32string_view paragraph, const std::vector<Gap>& gaps,
 }
 
 // Where the last line of a paragraph begins once it holds more than the tail of a clause: a lone character or two
-// (a figure counting as one) and their closing punctuation. The whole clause comes down from the line above where it
-// fits, if that line keeps enough of its own; or else the line above gives up a character or a few, where it may break,
-// unless the tail is a figure with what it counts, as in "10次", which stands by itself.
-std::size_t companionedLastStart(std::u32string_view paragraph, const std::vector<Gap>& gaps, std::size_t aboveStart,
-                                 std::size_t lastStart, float fontSize, float room) {
+// (a figure with what counts it, as "10000银币", being one) and their closing punctuation. The whole clause comes down
+// from the line above where it fits, if that line keeps enough of its own; or else the line above gives up a character
+// or a few, where it may break, unless the tail holds a figure, which stands by itself.
+std::size_t companionedLastStart(std::u32string_view paragraph, const std::vector<Gap>& gaps,
+                                 const std::vector<bool>& counting, std::size_t aboveStart, std::size_t lastStart,
+                                 float fontSize, float room) {
     constexpr std::size_t kLongestTail = 2, kMostGivenUp = 3, kLeastKeptByLone = 2, kLeastKept = 4;
-    const std::size_t tail = countSeen(paragraph.substr(lastStart));
+    const std::size_t tail = countSeen(paragraph, counting, lastStart);
     if (tail == 0 || tail > kLongestTail) return lastStart;
     const auto kept = [&](std::size_t start) { return countSpelled(paragraph.substr(aboveStart, start - aboveStart)); };
     const auto fits = [&](std::size_t start) {
@@ -210,7 +229,7 @@ std::size_t companionedLastStart(std::u32string_view paragraph, const std::vecto
         if (start < lastStart && gaps[start] == Gap::Open && kept(start) >= kLeastKept && fits(start)) return start;
         break;
     }
-    if (tail > 1 && isDigit(paragraph[lastStart])) return lastStart;
+    if (std::ranges::any_of(paragraph.substr(lastStart), isDigit)) return lastStart;
     const std::size_t leastKept = tail == 1 ? kLeastKeptByLone : kLeastKept;
     for (std::size_t given = 1; given <= kMostGivenUp && given < lastStart - aboveStart; ++given) {
         const std::size_t start = lastStart - given;
@@ -247,7 +266,9 @@ std::vector<std::string> wrapText(std::string_view text, float fontSize, float w
             indent = 0;
         } while (at < paragraph.size());
         if (starts.size() > 1) {
-            starts.back() = companionedLastStart(paragraph, gaps, starts.end()[-2], starts.back(), fontSize, width);
+            const std::vector<bool> counting = countingOf(paragraph, director().layouts().wrapWords());
+            starts.back() =
+                companionedLastStart(paragraph, gaps, counting, starts.end()[-2], starts.back(), fontSize, width);
         }
         starts.push_back(paragraph.size());
         for (std::size_t line = 0; line + 1 < starts.size(); ++line) {

@@ -220,7 +220,9 @@ TEST_F(Labels, WrapKeepsTheWordsOfTheGamesTexts) {
         {"每次参拜消耗50帮贡，可得", 80, {"每次参拜消耗", "50帮贡，可得"}},
         {"必须距离离开帮派24小时才能申请", 100, {"必须距离离开帮派", "24小时才能申请"}},
         {"第1001-1500名", 60, {"第", "1001-1500名"}},
-        {"每日可购买银币10次、黄金宝箱10次", 140, {"每日可购买银币10次、", "黄金宝箱10次"}},  // a tail of one
+        // A figure with what counts it is a tail of one.
+        {"每日可购买银币10次、黄金宝箱10次", 140, {"每日可购买银币10次、", "黄金宝箱10次"}},
+        {"五回合内，每造成10点伤害可得1银币，", 140, {"五回合内，", "每造成10点伤害可得1银币，"}},
     };
     for (const Case& wanted : cases) {
         EXPECT_EQ(wrapText(wanted.text, 10, wanted.width, wanted.indent), wanted.lines) << wanted.text;
