@@ -54,6 +54,17 @@ bool isSignOf(char32_t before, char32_t after) {
     return isSign(before) && isDigit(after);
 }
 
+// Whether `at` follows a character between digits.
+bool isInFigure(std::u32string_view text, std::size_t at) {
+    return at > 1 && at < text.size() && isDigit(text[at - 2]) && isDigit(text[at]);
+}
+// A point, a comma or a dash between digits belongs to the figure, as in "1.5万" and "101-200名": no line breaks on
+// either side of it.
+bool isInsideFigure(std::u32string_view text, std::size_t at) {
+    const auto isMark = [](char32_t c) { return c == '.' || c == ',' || c == '-'; };
+    return (isInFigure(text, at) && isMark(text[at - 1])) || (isInFigure(text, at + 1) && isMark(text[at]));
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
     return !isClosing(after) && !isOpening(before) && !(isWordPart(before) && isWordPart(after)) &&
            !isSignOf(before, after);
@@ -71,7 +82,8 @@ float widthOf(std::u32string_view text, float fontSize) {
 }
 
 // What a line may do before each character of a paragraph. It breaks inside a word only where it must.
-enum class Gap : std::uint8_t { Closed, InWord, Open };
+// A figure and what counts it part last of all.
+enum class Gap : std::uint8_t { Closed, InCount, InWord, Open };
 
 // A quoted name this short stays on one line with its marks.
 constexpr std::size_t kLongestQuotedName = 6;
@@ -80,21 +92,26 @@ std::vector<Gap> gapsOf(std::u32string_view paragraph, const WrapWords& words) {
     std::vector<Gap> gaps(paragraph.size() + 1, Gap::Open);
     for (std::size_t at = 1; at < paragraph.size(); ++at) {
         const char32_t before = paragraph[at - 1], after = paragraph[at];
-        if (!mayBreakBetween(before, after)) {
+        if (!mayBreakBetween(before, after) || isInsideFigure(paragraph, at)) {
             gaps[at] = Gap::Closed;
         } else if (!isClosing(before) && (endsWord(after) || beginsWord(before))) {
             gaps[at] = Gap::InWord;
         }
     }
-    const auto keep = [&](std::size_t from, std::size_t to) {
-        for (std::size_t at = from + 1; at < to; ++at) gaps[at] = std::min(gaps[at], Gap::InWord);
+    const auto keep = [&](std::size_t from, std::size_t to, Gap most = Gap::InWord) {
+        for (std::size_t at = from + 1; at < to; ++at) gaps[at] = std::min(gaps[at], most);
     };
     for (std::size_t at = 0; at < paragraph.size(); ++at) {
         const auto starting = words.find(paragraph[at]);
         if (starting == words.end()) continue;
         for (const WrapWord& word : starting->second) {
             if (!paragraph.substr(at).starts_with(word.text)) continue;
-            const bool withBefore = word.trailing && at > 0 && !isClosing(paragraph[at - 1]);
+            if (word.kind == WrapWord::Kind::Counting) {
+                if (at > 0 && isDigit(paragraph[at - 1])) keep(at - 1, at + 1, Gap::InCount);
+                keep(at, at + word.text.size());
+                continue;
+            }
+            const bool withBefore = word.kind == WrapWord::Kind::Trailing && at > 0 && !isClosing(paragraph[at - 1]);
             keep(withBefore ? at - 1 : at, at + word.text.size());
         }
     }
@@ -114,9 +131,34 @@ std::vector<Gap> gapsOf(std::u32string_view paragraph, const WrapWords& words) {
     return gaps;
 }
 
+// Which characters belong to a counting word after a figure, as the "银币" of "20000银币".
+std::vector<bool> countingOf(std::u32string_view paragraph, const WrapWords& words) {
+    std::vector<bool> counting(paragraph.size());
+    for (std::size_t at = 1; at < paragraph.size(); ++at) {
+        const auto starting = words.find(paragraph[at]);
+        if (!isDigit(paragraph[at - 1]) || starting == words.end()) continue;
+        for (const WrapWord& word : starting->second) {
+            if (word.kind != WrapWord::Kind::Counting || !paragraph.substr(at).starts_with(word.text)) continue;
+            std::fill_n(counting.begin() + static_cast<std::ptrdiff_t>(at), word.text.size(), true);
+        }
+    }
+    return counting;
+}
+
+// The characters spelled from `from` on as the eye counts them: a figure and what counts it as one.
+std::size_t countSeen(std::u32string_view paragraph, const std::vector<bool>& counting, std::size_t from) {
+    std::size_t seen = 0;
+    for (std::size_t at = from; at < paragraph.size(); ++at) {
+        const char32_t c = paragraph[at];
+        const bool goesOn = at > from && ((isDigit(c) && isDigit(paragraph[at - 1])) || isInsideFigure(paragraph, at));
+        seen += !isBlank(c) && !isClosing(c) && !goesOn && !counting[at];
+    }
+    return seen;
+}
+
 // Whether a clause ends just before `at`, perhaps followed by closing marks. A comma between digits parts a figure.
 bool endsClause(std::u32string_view text, std::size_t at) {
-    const bool inFigure = at > 1 && at < text.size() && isDigit(text[at - 2]) && isDigit(text[at]);
+    const bool inFigure = isInFigure(text, at);
     for (; at > 0 && isClosing(text[at - 1]); --at) {
         if (isClauseMark(text[at - 1])) return !inFigure;
     }
@@ -140,31 +182,43 @@ std::size_t atClauseStart(std::u32string_view paragraph, const std::vector<Gap>&
     return end;
 }
 
-// Where the line that begins at `start` ends. Only an indented line may stay empty.
+// Where the line that begins at `start` ends, with `room` on it and `lineRoom` on a whole line. Only an indented line
+// may stay empty: it goes on a line that text before it began, so a word that finds no room there starts the next
+// line, if it fits there whole.
 std::size_t lineEnd(std::u32string_view paragraph, const std::vector<Gap>& gaps, std::size_t start, float fontSize,
-                    float room, bool indented) {
+                    float room, float lineRoom) {
     std::size_t fitting = start;
-    for (; fitting < paragraph.size(); ++fitting) {
-        room -= director().assets().advance(paragraph[fitting]) * fontSize;
-        if (room < -kWidthTolerance) break;
+    for (float left = room; fitting < paragraph.size(); ++fitting) {
+        left -= director().assets().advance(paragraph[fitting]) * fontSize;
+        if (left < -kWidthTolerance) break;
     }
     if (fitting == paragraph.size()) return fitting;
     for (std::size_t end = fitting; end > start; --end) {
         if (gaps[end] == Gap::Open) return atClauseStart(paragraph, gaps, start, end);
     }
-    for (std::size_t end = fitting; end > start; --end) {
-        if (gaps[end] != Gap::Closed) return end;
+    const bool indented = room < lineRoom;
+    if (indented) {
+        std::size_t wordEnd = start + 1;
+        while (wordEnd < paragraph.size() && gaps[wordEnd] != Gap::Open) ++wordEnd;
+        if (widthOf(paragraph.substr(start, wordEnd - start), fontSize) <= lineRoom + kWidthTolerance) return start;
+    }
+    for (const Gap weakest : {Gap::InWord, Gap::InCount}) {
+        for (std::size_t end = fitting; end > start; --end) {
+            if (gaps[end] >= weakest) return end;
+        }
     }
     return indented ? start : std::max(fitting, start + 1);
 }
 
 // Where the last line of a paragraph begins once it holds more than the tail of a clause: a lone character or two
-// and their closing punctuation. The whole clause comes down from the line above where it fits, if that line keeps
-// enough of its own; or else the line above gives up a character or a few, where it may break.
-std::size_t companionedLastStart(std::u32string_view paragraph, const std::vector<Gap>& gaps, std::size_t aboveStart,
-                                 std::size_t lastStart, float fontSize, float room) {
+// (a figure with what counts it, as "10000银币", being one) and their closing punctuation. The whole clause comes down
+// from the line above where it fits, if that line keeps enough of its own; or else the line above gives up a character
+// or a few, where it may break, unless the tail holds a figure, which stands by itself.
+std::size_t companionedLastStart(std::u32string_view paragraph, const std::vector<Gap>& gaps,
+                                 const std::vector<bool>& counting, std::size_t aboveStart, std::size_t lastStart,
+                                 float fontSize, float room) {
     constexpr std::size_t kLongestTail = 2, kMostGivenUp = 3, kLeastKeptByLone = 2, kLeastKept = 4;
-    const std::size_t tail = countSpelled(paragraph.substr(lastStart));
+    const std::size_t tail = countSeen(paragraph, counting, lastStart);
     if (tail == 0 || tail > kLongestTail) return lastStart;
     const auto kept = [&](std::size_t start) { return countSpelled(paragraph.substr(aboveStart, start - aboveStart)); };
     const auto fits = [&](std::size_t start) {
@@ -175,6 +229,7 @@ std::size_t companionedLastStart(std::u32string_view paragraph, const std::vecto
         if (start < lastStart && gaps[start] == Gap::Open && kept(start) >= kLeastKept && fits(start)) return start;
         break;
     }
+    if (std::ranges::any_of(paragraph.substr(lastStart), isDigit)) return lastStart;
     const std::size_t leastKept = tail == 1 ? kLeastKeptByLone : kLeastKept;
     for (std::size_t given = 1; given <= kMostGivenUp && given < lastStart - aboveStart; ++given) {
         const std::size_t start = lastStart - given;
@@ -207,11 +262,13 @@ std::vector<std::string> wrapText(std::string_view text, float fontSize, float w
         std::size_t at = 0;
         do {
             starts.push_back(at);
-            at = wrapping ? lineEnd(paragraph, gaps, at, fontSize, width - indent, indent > 0) : paragraph.size();
+            at = wrapping ? lineEnd(paragraph, gaps, at, fontSize, width - indent, width) : paragraph.size();
             indent = 0;
         } while (at < paragraph.size());
         if (starts.size() > 1) {
-            starts.back() = companionedLastStart(paragraph, gaps, starts.end()[-2], starts.back(), fontSize, width);
+            const std::vector<bool> counting = countingOf(paragraph, director().layouts().wrapWords());
+            starts.back() =
+                companionedLastStart(paragraph, gaps, counting, starts.end()[-2], starts.back(), fontSize, width);
         }
         starts.push_back(paragraph.size());
         for (std::size_t line = 0; line + 1 < starts.size(); ++line) {

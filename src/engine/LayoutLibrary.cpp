@@ -77,16 +77,17 @@ void LayoutLibrary::readTheme() {
         if (entry.kind == "color") {
             colors_[name] = entry.text("value");
         } else if (entry.kind == "words") {
-            const auto add = [&](std::string_view attribute, bool trailing) {
+            const auto add = [&](std::string_view attribute, WrapWord::Kind kind) {
                 for (const std::string& word : split_string(entry.text(attribute), " \n\t")) {
                     if (std::u32string text = decodeUtf8(word); !text.empty()) {
                         const char32_t first = text.front();
-                        wrapWords_[first].push_back({std::move(text), trailing});
+                        wrapWords_[first].push_back({std::move(text), kind});
                     }
                 }
             };
-            add("whole", false);
-            add("trailing", true);
+            add("whole", WrapWord::Kind::Whole);
+            add("trailing", WrapWord::Kind::Trailing);
+            add("counting", WrapWord::Kind::Counting);
         } else {
             for (const std::string& base : split_string(entry.text("style"), " ")) applyStyle(entry, base);
             styles_[name] = std::move(entry);

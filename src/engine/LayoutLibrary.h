@@ -1,6 +1,7 @@
 // Reads layout files once each, and keeps them as plain trees with their includes and styles worked in.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include <map>
@@ -26,10 +27,12 @@ struct Element {
 };
 
 // Words that wrapped text keeps on one line where it can break elsewhere, found by their first character. A trailing
-// word, such as a verb's complement, keeps the character before it too.
+// word, such as a verb's complement, keeps the character before it too; a counting word, a measure word or a unit
+// such as 个 or 银币, keeps the figure before it.
 struct WrapWord {
+    enum class Kind : std::uint8_t { Whole, Trailing, Counting };
     std::u32string text;
-    bool trailing = false;
+    Kind kind = Kind::Whole;
 };
 using WrapWords = std::unordered_map<char32_t, std::vector<WrapWord>>;
 

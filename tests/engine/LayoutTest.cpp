@@ -173,8 +173,8 @@ TEST_F(Labels, WrapKeepsWordsWhole) {
     for (const Case& wanted : cases) EXPECT_EQ(wrapText(wanted.text, 10, wanted.width), wanted.lines) << wanted.text;
 }
 
-// Texts of the game, with the shipped list of words, at a width where each once broke inside a word or left the
-// tail of its clause alone on the last line.
+// Texts of the game, with the shipped list of words, at a width where each once broke inside a word, parted a figure
+// from what it counts or left the tail of its clause alone on the last line.
 TEST_F(Labels, WrapKeepsTheWordsOfTheGamesTexts) {
     const std::optional<std::string> theme = readFile(VESK_THEME);
     ASSERT_TRUE(theme);
@@ -184,6 +184,7 @@ TEST_F(Labels, WrapKeepsTheWordsOfTheGamesTexts) {
         std::string text;
         float width;
         std::vector<std::string> lines;
+        float indent = 0;  // of a rich text's run that goes on a line begun by the runs before it
     };
     const Case cases[] = {
         {"2.只有未进阶的4星、5星镖师可以典当，典当后返还所有升级消耗的银币并且获得积分。",
@@ -211,8 +212,21 @@ TEST_F(Labels, WrapKeepsTheWordsOfTheGamesTexts) {
         {"断途盟出一千两买你车上的匣子。小娃娃，分你十两，如何？",
          110,
          {"断途盟出一千两买你", "车上的匣子。小娃娃，", "分你十两，如何？"}},
+        // A figure stays with its measure word or unit, and a figure with a dash or a point is one.
+        {"1.点击“+”进入选择选择界面，每次最多可以选择5个镖师、装备、或宝物进行典当。",
+         230,
+         {"1.点击“+”进入选择选择界面，每次最多可以选择", "5个镖师、装备、或宝物进行典当。"}},
+        {"20000银币", 200, {"", "20000银币"}, 170},  // after "获得奖励" in a mail: the reward starts a line whole
+        {"每次参拜消耗50帮贡，可得", 80, {"每次参拜消耗", "50帮贡，可得"}},
+        {"必须距离离开帮派24小时才能申请", 100, {"必须距离离开帮派", "24小时才能申请"}},
+        {"第1001-1500名", 60, {"第", "1001-1500名"}},
+        // A figure with what counts it is a tail of one.
+        {"每日可购买银币10次、黄金宝箱10次", 140, {"每日可购买银币10次、", "黄金宝箱10次"}},
+        {"五回合内，每造成10点伤害可得1银币，", 140, {"五回合内，", "每造成10点伤害可得1银币，"}},
     };
-    for (const Case& wanted : cases) EXPECT_EQ(wrapText(wanted.text, 10, wanted.width), wanted.lines) << wanted.text;
+    for (const Case& wanted : cases) {
+        EXPECT_EQ(wrapText(wanted.text, 10, wanted.width, wanted.indent), wanted.lines) << wanted.text;
+    }
 }
 
 TEST_F(Labels, AnUnchangedLabelIsRasterisedOnce) {

@@ -166,6 +166,68 @@ TEST_F(Heroes, FeedingSendsTheCardsInTapOrder) {
     EXPECT_EQ(player().heroes.back().id, second);
 }
 
+// What the preview shows, frame by frame, after a real tap on 自动添加.
+TEST_F(Heroes, TheLevelPreviewTurnsWhileTheLevelIsFadedOut) {
+    const Id eater = own(kRare), grown = own(kRare, 50);
+    for (int i = 0; i < 3; ++i) own(kThug);  // 150 experience: one level from level 1, none from level 50
+    logIn();
+    grow(scene::kHeroLevelUp, eater);
+    tapThenSettle("autoAdd_1");
+    EXPECT_EQ(textOf("levelText"), "Lv.1");
+    EXPECT_EQ(find("levelText").node->opacity(), 255) << "a settled screen shows the level";
+
+    struct Frame {
+        std::string level;
+        float levelOpacity, gainsOpacity, barOpacity;
+    };
+    const auto watch = [this](int count) {
+        std::vector<Frame> seen;
+        for (int frame = 0; frame < count; ++frame) {
+            frames(1);
+            seen.push_back({textOf("levelText"), find("levelText").node->opacity(), find("gains").node->opacity(),
+                            find("previewExp").node->opacity()});
+        }
+        return seen;
+    };
+    tap("autoAdd_1");
+    const std::vector<Frame> seen = watch(7 * 60);
+    std::vector<std::size_t> turns{0};
+    for (std::size_t frame = 1; frame < seen.size(); ++frame) {
+        if (seen[frame].level != seen[frame - 1].level) turns.push_back(frame);
+    }
+    ASSERT_EQ(turns.size(), 4u) << "the level turns every two seconds";
+    for (std::size_t pass = 0; pass < turns.size(); ++pass) {
+        const std::size_t from = turns[pass], to = pass + 1 < turns.size() ? turns[pass + 1] : seen.size();
+        EXPECT_EQ(seen[from].level, pass % 2 == 0 ? "Lv.1" : "Lv.2") << "pass " << pass;
+        if (pass > 0) {
+            EXPECT_LT(seen[from].levelOpacity, 10) << "it turns faded out, pass " << pass;
+        }
+        if (pass > 1) {
+            EXPECT_NEAR(static_cast<double>(from - turns[pass - 1]), 120, 1) << "pass " << pass;
+        }
+        float brightest = 0;
+        for (std::size_t frame = from; frame < to; ++frame) {
+            brightest = std::max(brightest, seen[frame].levelOpacity);
+            EXPECT_NEAR(seen[frame].gainsOpacity, seen[frame].barOpacity, 0.5) << "frame " << frame;
+            if (pass > 0) {
+                EXPECT_NEAR(seen[frame].levelOpacity, seen[frame].barOpacity, 0.5) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(brightest, 250) << "each state comes into view, pass " << pass;
+    }
+    EXPECT_EQ(seen.front().levelOpacity, 255) << "the level now stays in view until it fades";
+
+    // Cards that buy no level leave the level as it is, in full.
+    tapThenSettle("backBtn");
+    grow(scene::kHeroLevelUp, grown);
+    tap("autoAdd_1");
+    for (const Frame& frame : watch(5 * 60)) {
+        ASSERT_EQ(frame.level, "Lv.50");
+        ASSERT_EQ(frame.levelOpacity, 255);
+    }
+    EXPECT_EQ(textOf("hpTextAdd"), "");
+}
+
 TEST_F(Heroes, FiveCardsAtMostAreFedAndOnlyWithinTheMeans) {
     const Id eater = own(kRare), grown = own(kRare, 60);
     own(kThug, 9);

@@ -154,6 +154,21 @@ TEST_F(Toolkit, RichTextFlowsOnAndKeepsALinkWhole) {
     EXPECT_EQ(createRichText({})->size().height, 0);
 }
 
+// A figure in a run of its own keeps the unit in the run after it, as in a mail: the line breaks before the figure.
+TEST_F(Toolkit, RichTextBreaksBetweenRunsOnlyWhereOneTextWould) {
+    const std::string first = "玩家 阿九 在擂台中轻松击败了你,你被掠夺了";
+    const float width = textWidth(first + "3000", 10) + 1;
+    Node& text = screen->addChild(createRichText(
+        {{"玩家"}, {" 阿九 ", kBlack}, {"在擂台中轻松击败了你,你被掠夺了"}, {"3000", kBlack}, {"银币，排名降至"}},
+        {.width = width, .fontSize = 10}));
+    text.setPosition(100, 300);
+    const Rect figure = driver.find("3000").box, unit = driver.find("银币，排名降至").box;
+    EXPECT_NEAR(figure.x, 100, 0.5) << "the figure starts the second line";
+    EXPECT_NEAR(unit.y, figure.y, 0.5);
+    EXPECT_NEAR(unit.x, figure.right(), 0.5);
+    EXPECT_NEAR(driver.find(" 阿九 ").box.y, driver.find("玩家").box.y, 0.5);
+}
+
 TEST_F(Toolkit, TheCountChooserStaysWithinItsLimit) {
     std::int64_t chosen = 0;
     showCountChooser(*screen, {.title = "体力丹",

@@ -199,25 +199,25 @@ private:
             setText(fmt::format("{}TextAdd", kStatNodes[i]), then.gain > 0 ? fmt::format("+{}", growth[i]) : "");
         for (const char* name : {"previewExp", "gains"}) node(name).setOpacity(0).stopAllActions();
         node("levelText").setOpacity(kOpaque).stopAllActions();
-        showPreviewState(now, then.gain > 0);
+        showPreviewState(now);
         show("previewExp", amount > 0);
         if (amount <= 0) return;
 
-        const auto turnTo = [this, rises = then.gain > 0](LevelsBought state) {
-            return act::call([this, state, rises] { showPreviewState(state, rises); });
+        // While the amount buys a level, the gains and the level fade with the bar, pass for pass: loops of the same
+        // length started together, so that the level turns while it is faded out and nothing waits for them to end.
+        if (then.gain > 0) {
+            for (const char* name : {"gains", "levelText"}) node(name).run(act::forever(pulse()));
+        }
+        const auto turnTo = [this](LevelsBought state) {
+            return act::call([this, state] { showPreviewState(state); });
         };
         node("previewExp").run(act::forever(act::sequence({pulse(), turnTo(then), pulse(), turnTo(now)})));
     }
 
-    void showPreviewState(const LevelsBought& state, bool pulses) {
+    void showPreviewState(const LevelsBought& state) {
         setText("levelText", levelText(state.level));
         bar("previewExp").setPercent(percentOf(state.exp, state.need));
         show("currentExp", state.gain == 0);
-        if (!pulses) return;
-        for (const char* name : {"gains", "levelText"}) {
-            node(name).stopAllActions();
-            node(name).run(pulse());
-        }
     }
 
     void celebrate(int gain, bool namesGain) {
