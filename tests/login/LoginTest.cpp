@@ -242,6 +242,14 @@ TEST_F(Login, AReconnectBeforeAnyServerAsksForTheListAndThenLogsIn) {
     EXPECT_THAT(urls[1], EndsWith("/AccountCenter/?method=auth&account=ann&pwd=secret"));
     EXPECT_THAT(urls[2], testing::StartsWith("http://b:8080/user/login;?name="));
 
+    // Once there is a server, the button logs in again at once.
+    transport().answer(endpoint::insertPlayer, {});
+    tapThenSettle("创建角色");
+    takeUrls();
+    tapThenSettle("重新连接");
+    EXPECT_THAT(takeUrls(), ElementsAre(EndsWith("/AccountCenter/?method=auth&account=ann&pwd=secret"),
+                                        testing::StartsWith("http://b:8080/user/login;"), EndsWith("&key=1002")));
+
     // With no account stored the scene asks for one, and nothing else stands over its panel.
     preferences().set("username", "");
     transport().answer(endpoint::AccountCenter, {kHttpOk, R"({"action":"#error#"})"});
