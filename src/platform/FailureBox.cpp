@@ -68,6 +68,7 @@ void wrapLine(std::u32string_view text, int columns, std::u32string& wrapped) {
             line.erase(0, line.find_first_not_of(U' '));
         }
     }
+    line.erase(line.find_last_not_of(U' ') + 1);  // blanks at the end draw nothing and would only widen the box
     wrapped += line;
 }
 

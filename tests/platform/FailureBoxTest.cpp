@@ -17,7 +17,8 @@ TEST(FailureBox, TheLineIsWrappedToTheColumnsWithChineseCharactersTakingTwo) {
         {"打不开字体文件", 5, "打不\n开字\n体文\n件"},                         // never through a character's bytes
         {"abcdefghij", 4, "abcd\nefgh\nij"},                                   // no better place comes early enough
         {"a b\nc  d", 3, "a b\nc\nd"},                                         // its own breaks stay
-        {"ab\xff", 10, "ab\xEF\xBF\xBD"},                                      // a byte that the box could not draw
+        {"a b    \nc   ", 3, "a b\nc"},    // blanks at a line's end would only widen the box
+        {"ab\xff", 10, "ab\xEF\xBF\xBD"},  // a byte that the box could not draw
         {"字", 1, "字"},
     };
     for (const auto& [text, columns, wrapped] : cases) {
