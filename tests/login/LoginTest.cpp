@@ -224,6 +224,18 @@ TEST_F(Login, AReconnectBeforeAnyServerAsksForTheListAndThenLogsIn) {
         EXPECT_EQ(scene(), "mainMenuScene");
     }
 
+    // A server that lets nobody in is refused as "进入游戏" refuses it, and no login is sent.
+    restart();
+    transport().answer(endpoint::AccountCenter, {kHttpOk, R"({"method":"servers","action":"#error#"})"});
+    toLoginScene();
+    takeUrls();
+    offerServers(Json::array({server("b", "乙区", 6)}));
+    tapThenSettle("确认");
+    EXPECT_EQ(textOf("serverStatus"), "停服");
+    EXPECT_TRUE(shows("此服务器尚未开启"));
+    EXPECT_THAT(takeUrls(),
+                ElementsAre(EndsWith("/AccountCenter/?method=servers&os=android-qobrix&pl=default&gn=vesk")));
+
     // In account mode the list brings the stored account, and the road goes on through the account service.
     settings().accountMode = true;
     preferences().set("username", "ann");

@@ -95,8 +95,12 @@ const SceneEntry entry{scene::kLogin, loginIndexScenceInit};
 void setServer() {
     const Callback then = std::exchange(road().onceServerShown, nullptr);
     if (!road().scene) return;
-    static_cast<LoginScene&>(*road().scene).serversArrived();
-    if (then && !global().serverIp.empty()) then();
+    LoginScene& scene = static_cast<LoginScene&>(*road().scene);
+    scene.serversArrived();
+    if (!then || global().serverIp.empty()) return;
+    // The list chose this server, not the player: one that lets nobody in is refused as "进入游戏" refuses it.
+    if (const char* refusal = statusOf(road().server).refusal) return autoDialog(scene, refusal);
+    then();
 }
 
 void login::askForServers(Callback then) {

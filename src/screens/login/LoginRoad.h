@@ -48,7 +48,7 @@ void showUserSetPanel();
 
 // LoginIndexScence.cpp
 // Asks the account service for the server list. Once the login scene has chosen and shown a server from it, `then`
-// runs; a list with no server, or a later request, drops it.
+// runs; a list with no server, a server that lets nobody in, or a later request, drops it.
 void askForServers(Callback then = {});
 
 // SelectServer.cpp
