@@ -183,6 +183,97 @@ TEST_F(Login, AFailedServerListOffersOnlyToQuit) {
     EXPECT_TRUE(client().isQuitting());
 }
 
+// Before the first good server list there is no game server: the button that logs in again asks for the list first.
+TEST_F(Login, AReconnectBeforeAnyServerAsksForTheListAndThenLogsIn) {
+    // As on the network, a request whose address names no server reaches none.
+    transport().intercept("", [](const RequestUrl& request) -> std::optional<HttpResponse> {
+        if (request.origin.empty()) return HttpResponse{0, ""};
+        return std::nullopt;
+    });
+    const std::string kGoodList = R"({"method":"servers","data":[{"srvKey":"b","srvName":"乙区","status":1,)"
+                                  R"("srvUrl":"http://b:8080","versionUrl":"http://b:8080/files/"}]})";
+    const struct {
+        const char* firstList;
+        std::vector<const char*> taps;  // to the notice whose button logs in again
+        const char* button;
+    } kCases[] = {
+        {R"({"method":"servers","action":"#error#"})", {}, "确认"},
+        {R"({"method":"servers","action":"#login#"})", {}, "重新连接"},
+        {R"({"method":"servers","data":["甲区","乙区"]})", {"goingame"}, "重新连接"},
+    };
+    for (const auto& [firstList, taps, button] : kCases) {
+        SCOPED_TRACE(firstList);
+        restart();
+        transport().answer(endpoint::AccountCenter, {kHttpOk, firstList});
+        toLoginScene();
+        for (const char* name : taps) tapThenSettle(name);
+        ASSERT_EQ(textOf("sureBtn"), button);
+        takeUrls();
+
+        transport().answer(endpoint::AccountCenter, {kHttpOk, kGoodList});
+        transport().hold(endpoint::login);
+        tapThenSettle(button);
+        EXPECT_FALSE(shows("sureBtn"));
+        EXPECT_EQ(textOf("servername"), "乙区");
+        EXPECT_EQ(textOf("serverStatus"), "正常");
+        EXPECT_THAT(takeUrls(),
+                    ElementsAre(EndsWith("/AccountCenter/?method=servers&os=android-qobrix&pl=default&gn=vesk"),
+                                testing::StartsWith("http://b:8080/user/login;?")));
+        transport().release();
+        settle();
+        EXPECT_EQ(scene(), "mainMenuScene");
+    }
+
+    // A server that lets nobody in is refused as "进入游戏" refuses it, and no login is sent.
+    restart();
+    transport().answer(endpoint::AccountCenter, {kHttpOk, R"({"method":"servers","action":"#error#"})"});
+    toLoginScene();
+    takeUrls();
+    offerServers(Json::array({server("b", "乙区", 6)}));
+    tapThenSettle("确认");
+    EXPECT_EQ(textOf("serverStatus"), "停服");
+    EXPECT_TRUE(shows("此服务器尚未开启"));
+    EXPECT_THAT(takeUrls(),
+                ElementsAre(EndsWith("/AccountCenter/?method=servers&os=android-qobrix&pl=default&gn=vesk")));
+
+    // In account mode the list brings the stored account, and the road goes on through the account service.
+    settings().accountMode = true;
+    preferences().set("username", "ann");
+    credentials().storePassword("secret");
+    sandbox().handle("/AccountCenter/?method=reg&account=ann&pwd=secret");
+    transport().answer(endpoint::AccountCenter, {kHttpOk, R"({"action":"#error#"})"});
+    restart();
+    settle();
+    takeUrls();
+    transport().answer(endpoint::AccountCenter, {kHttpOk, kGoodList});
+    tapThenSettle("确认");
+    EXPECT_EQ(scene(), "CreatNewRole");  // a new account has no player yet
+    const std::vector<std::string> urls = takeUrls();
+    ASSERT_GE(urls.size(), 3u);
+    EXPECT_THAT(urls[0], EndsWith("/AccountCenter/?method=servers&os=test&pl=baidu&gn=vesk"));
+    EXPECT_THAT(urls[1], EndsWith("/AccountCenter/?method=auth&account=ann&pwd=secret"));
+    EXPECT_THAT(urls[2], testing::StartsWith("http://b:8080/user/login;?name="));
+
+    // Once there is a server, the button logs in again at once.
+    transport().answer(endpoint::insertPlayer, {});
+    tapThenSettle("创建角色");
+    takeUrls();
+    tapThenSettle("重新连接");
+    EXPECT_THAT(takeUrls(), ElementsAre(EndsWith("/AccountCenter/?method=auth&account=ann&pwd=secret"),
+                                        testing::StartsWith("http://b:8080/user/login;"), EndsWith("&key=1002")));
+
+    // With no account stored the scene asks for one, and nothing else stands over its panel.
+    preferences().set("username", "");
+    transport().answer(endpoint::AccountCenter, {kHttpOk, R"({"action":"#error#"})"});
+    restart();
+    settle();
+    transport().answer(endpoint::AccountCenter, {kHttpOk, kGoodList});
+    tapThenSettle("确认");
+    EXPECT_TRUE(shows("loginBtn"));
+    EXPECT_FALSE(shows("txt"));
+    EXPECT_EQ(textOf("servername"), "乙区");
+}
+
 TEST_F(Login, ThePickerRemembersTwoServersAndTheStatusGuardsTheWayIn) {
     const Json list = Json::array({server("a", "甲区", "5"), server("b", "乙区", 6), server("c", "丙区", Json())});
     const auto choose = [&](const char* name) {

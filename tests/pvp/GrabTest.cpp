@@ -152,6 +152,31 @@ TEST_F(Grab, TheListComesBackUntilThePieceIsTaken) {
     EXPECT_TRUE(showsCard(kHorse) && !shows("changeAtkListBtn"));
 }
 
+// A fight's way back that a level gate refuses builds no grab screen to read what the fight left for it, so the next
+// visit must not find it: that visit opens as any other does, on the horses and without the old opponents.
+TEST_F(Grab, AWayBackThatIsRefusedLeavesNothingForTheNextVisit) {
+    enter();
+    tapThenSettle("bookGrabBtn");
+    openAttackList();
+    const int level = global().playerInfo.getLevel();
+    editData(endpoint::plunderNPC, [](Json& data) {
+        data.member("replay").member("replay").set("win", "0");
+        data.member("cardPlayer").set("level", 9);  // garbled, and below the grab's gate
+    });
+    rob(0);
+    watchBattle();
+    confirmResult();
+    EXPECT_EQ(scene(), scene::kHome);
+
+    global().playerInfo.setLevel(level);  // as the next reply will have it
+    tapThenSettle({"mainpvpbg", "duobao"});
+    EXPECT_EQ(scene(), scene::kGrab);
+    EXPECT_FALSE(shows("changeAtkListBtn"));
+    EXPECT_TRUE(showsCard(kHorse));
+    openAttackList();
+    EXPECT_EQ(timesSent(endpoint::plunderQueryPlayers), 2u);
+}
+
 TEST_F(Grab, ATruceRunsUntilThePlayerRobsAnother) {
     player().gold = 20;
     player().stacks.erase(90034);

@@ -3,6 +3,7 @@
     test_window.py FOLDER_OF_THE_PROGRAMS
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -56,6 +57,17 @@ class Window(unittest.TestCase):
                                  "--size", size, "--user", user, env=self.environment)
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.client.pid))[-1]
 
+    def width_of_box(self, client):
+        """Its width in pixels, once it shows: xdotool's search does not find the box, xwininfo does."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while True:
+            self.assertIsNone(client.poll(), self.log())
+            self.assertLess(time.monotonic(), deadline, self.log())
+            shown = subprocess.run(["xwininfo", "-name", "vesk"], env=self.environment, capture_output=True, text=True)
+            if shown.returncode == 0:
+                return int(next(line for line in shown.stdout.splitlines() if "Width:" in line).split()[-1])
+            time.sleep(0.2)
+
     def window_size(self):
         shape = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", self.window))
         return f"{shape['WIDTH']}x{shape['HEIGHT']}"
@@ -88,6 +100,28 @@ class Window(unittest.TestCase):
                 self.assertEqual(self.client.wait(PATIENCE_SECONDS), 0, self.log())
                 self.assertIn(f"a window of {size} does not fit the display's {DISPLAY}: it opens at {fitted}",
                               self.log())
+
+    def test_a_failure_box_fits_the_display(self):
+        """The box is as wide as its longest line, and a line that names a folder can be long."""
+        home = self.folder / "a folder whose name takes a good part of the display on its own"
+        (home / "bin").mkdir(parents=True)
+        (home / "assets").mkdir()
+        program = home / "bin" / "vesk"
+        try:
+            os.link(PROGRAMS / "vesk", program)
+        except OSError:
+            shutil.copy(PROGRAMS / "vesk", program)
+        for shipped in (PROGRAMS.parent / "assets").iterdir():
+            if shipped.name != "font.ttf":
+                (home / "assets" / shipped.name).symlink_to(shipped)
+        client = self.start(program, "--home", self.folder / "home", env=self.environment)
+        try:
+            self.assertLessEqual(self.width_of_box(client), int(DISPLAY.split("x")[0]))
+        finally:
+            client.kill()  # the box waits for a click
+            client.wait(PATIENCE_SECONDS)
+        line = f"vesk: cannot open the typeface {home}/assets/font.ttf"
+        self.assertIn(line, self.log().splitlines()[-1])  # whole on standard error
 
 
 if __name__ == "__main__":

@@ -123,6 +123,13 @@ void userlogin() {
 void reconnect() {
     login::road().hasReconnected = true;
     if (!global().isSDKLogin) global().token.clear();  // so that the account service is asked again
+    // Until a server list has come through there is no server to log in to: the list comes first, as when the login
+    // scene opens. Should the scene then ask for the account, its panel leads on.
+    if (global().serverIp.empty()) {
+        return login::askForServers([] {
+            if (!login::road().isSetPlayer) userlogin();
+        });
+    }
     userlogin();
 }
 

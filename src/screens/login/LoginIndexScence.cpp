@@ -47,7 +47,7 @@ public:
             hide("userNameBtn");
             client().services.messages.registerLoginResultHandler(channelUserChanged);
         }
-        requestServers();
+        login::askForServers();
     }
 
     void serversArrived() {
@@ -59,11 +59,6 @@ public:
     }
 
 private:
-    static void requestServers() {
-        showLoading();
-        httpRequestServer("servers");
-    }
-
     void showServer() {
         const ServerStatus status = statusOf(road().server);
         show("serverNode");
@@ -79,7 +74,7 @@ private:
     }
 
     void onGame() {
-        if (!node("serverNode").isVisible()) return requestServers();
+        if (!node("serverNode").isVisible()) return login::askForServers();
         if (const char* refusal = statusOf(road().server).refusal) return autoDialog(*this, refusal);
         if (!global().isSDKLogin && !road().account.isComplete()) {
             autoDialog(*this, road().account.username.empty() ? "用户名不能为空" : "密码不能为空");
@@ -98,7 +93,20 @@ void loginIndexScenceInit(Node& parent) {
 const SceneEntry entry{scene::kLogin, loginIndexScenceInit};
 
 void setServer() {
-    if (road().scene) static_cast<LoginScene&>(*road().scene).serversArrived();
+    const Callback then = std::exchange(road().onceServerShown, nullptr);
+    if (!road().scene) return;
+    LoginScene& scene = static_cast<LoginScene&>(*road().scene);
+    scene.serversArrived();
+    if (!then || global().serverIp.empty()) return;
+    // The list chose this server, not the player: one that lets nobody in is refused as "进入游戏" refuses it.
+    if (const char* refusal = statusOf(road().server).refusal) return autoDialog(scene, refusal);
+    then();
+}
+
+void login::askForServers(Callback then) {
+    road().onceServerShown = std::move(then);
+    showLoading();
+    httpRequestServer("servers");
 }
 
 }  // namespace vesk

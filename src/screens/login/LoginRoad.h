@@ -23,6 +23,7 @@ struct Road {
     bool isSetPlayer = false;  // the account panel asks for credentials: a good "auth" only shows the name
     bool iscreate = false;     // a refusal or a role creation is pending
     bool hasReconnected = false;
+    Callback onceServerShown;  // what the last request for the server list leads on to
 };
 
 inline Road& road() {
@@ -44,6 +45,11 @@ void storeAccount(const Account& account);
 void askAccountService(std::string_view method, const Account& account);
 // From any other screen this leads back to the login scene.
 void showUserSetPanel();
+
+// LoginIndexScence.cpp
+// Asks the account service for the server list. Once the login scene has chosen and shown a server from it, `then`
+// runs; a list with no server, a server that lets nobody in, or a later request, drops it.
+void askForServers(Callback then = {});
 
 // SelectServer.cpp
 const Json* defaultServer();  // null when the list is empty

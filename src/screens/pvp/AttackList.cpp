@@ -105,9 +105,12 @@ private:
         const bool tookPiece = battle->fight.replay.win && battle->reward["success"].integer() == 1;
         battle->pieceTid = piece_;
         battle->onConfirm = [tookPiece, goBack = battle->onConfirm] {
-            grabState().backFromBattleScene = true;
-            grabState().gapSceneShowAtkList = !tookPiece;
+            GrabState& state = grabState();
+            state.backFromBattleScene = true;
+            state.gapSceneShowAtkList = !tookPiece;
             goBack();
+            // A way back that a level gate refused built no screen to read them, and the next visit is a fresh one.
+            if (!isSwitchingScene()) state.backFromBattleScene = state.gapSceneShowAtkList = false;
         };
         startPvpBattle(std::move(*battle));
     }
