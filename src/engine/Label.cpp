@@ -82,7 +82,7 @@ float widthOf(std::u32string_view text, float fontSize) {
 }
 
 // What a line may do before each character of a paragraph. It breaks inside a word only where it must.
-// A figure and what counts it part last of all.
+// A figure and what counts it part last of all; a unit after a figure only where a line must break.
 enum class Gap : std::uint8_t { Closed, InCount, InWord, Open };
 
 // A quoted name this short stays on one line with its marks.
@@ -107,8 +107,10 @@ std::vector<Gap> gapsOf(std::u32string_view paragraph, const WrapWords& words) {
         for (const WrapWord& word : starting->second) {
             if (!paragraph.substr(at).starts_with(word.text)) continue;
             if (word.kind == WrapWord::Kind::Counting) {
-                if (at > 0 && isDigit(paragraph[at - 1])) keep(at - 1, at + 1, Gap::InCount);
-                keep(at, at + word.text.size());
+                // After a figure a unit parts from it sooner than in two: "20000 / 银币", never "20000银 / 币".
+                const bool counts = at > 0 && isDigit(paragraph[at - 1]);
+                if (counts) keep(at - 1, at + 1, Gap::InCount);
+                keep(at, at + word.text.size(), counts ? Gap::Closed : Gap::InWord);
                 continue;
             }
             const bool withBefore = word.kind == WrapWord::Kind::Trailing && at > 0 && !isClosing(paragraph[at - 1]);
